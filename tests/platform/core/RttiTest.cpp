@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +28,18 @@ const TClass& TDerived::ClassInfo() {
       Describe<TDerived, TAllKinds>("TDerived").Property("LongText", &TDerived::Label)};
   return info;
 }
+
+// A read-only property whose getter raises.
+class TFaulty : public TObject {
+ public:
+  static const TClass& ClassInfo() {
+    static const TClass info{
+        Describe<TFaulty, TObject>("TFaulty").ReadOnlyProperty("Broken", &TFaulty::Broken)};
+    return info;
+  }
+  const TClass& ClassType() const override { return ClassInfo(); }
+  std::string Broken() const { throw std::runtime_error("kaputt"); }
+};
 
 const TPropInfo& Prop(const TObject& object, std::string_view name) {
   const TPropInfo* property = GetPropInfo(object, name);
@@ -155,6 +169,140 @@ TEST(PropertyAccess, InvalidUseRaisesPropertyErrors) {
   EXPECT_THROW(SetObjectProp(kinds, Prop(kinds, "Font"), &kinds), EPropertyError);
   EXPECT_THROW(Prop(kinds, "Variant").Set(kinds, &kinds), EPropertyError);
   EXPECT_EQ(kinds.Season, TSeason::seSpring);
+}
+
+// A value for each property: accepted and stored (Stored, when given, is what the property holds
+// then), or refused with the property keeping its old value.
+TEST(TryAccess, RefusedValuesLeaveThePropertyAsItWas) {
+  struct Case {
+    const char* Property;
+    TValue Value;
+    bool Accepted;
+    std::optional<TValue> Stored = std::nullopt;
+  };
+  const double infinity = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"Number", 5, true},
+      {"Number", std::string("5"), false},
+      {"Number", 1.5, false},
+      {"Color", clRed, true},
+      {"Letter", 'z', true},
+      {"Letter", 256, false},
+      {"Letter", -1, false},
+      {"WideLetter", 0xFF, true},
+      {"WideLetter", 0x100, false},
+      {"Season", 3, true},
+      {"Season", 4, false},
+      {"Season", -1, false},
+      {"Enabled", 0, true},
+      {"Enabled", 2, false},
+      {"Ratio", 2.5, true},
+      {"Ratio", infinity, false},
+      {"Ratio", 2, false},
+      {"ShortText", std::string("abcdefghijkl"), true, std::string("abcdefghij")},
+      {"Seasons", 5, true},
+      {"Seasons", 16, false},
+      {"Seasons", -1, false},
+      {"LongText", std::string("lang"), true},
+      {"LongText", 1, false},
+      {"WideText", std::string("breit"), true},
+      {"Variant", 7, true},
+      {"Variant", std::string("Text"), true},
+      {"Variant", std::monostate{}, true},
+      {"Variant", TMethod{}, false},
+      {"Name", std::string("Kinds2"), true},
+      {"Name", std::string("2Kinds"), false},
+      {"OnClick", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Property + (" #" + std::to_string(&c - cases)));
+    TAllKinds kinds(nullptr);
+    kinds.SetName("Kinds");
+    const TPropInfo& property = Prop(kinds, c.Property);
+    const std::optional<TValue> before = TryGetPropValue(kinds, property);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(TrySetPropValue(kinds, property, c.Value), c.Accepted);
+    const TValue expected = !c.Accepted ? *before : c.Stored.value_or(c.Value);
+    EXPECT_EQ(TryGetPropValue(kinds, property), expected);
+  }
+}
+
+TEST(TryAccess, ObjectsAndMethodsMustFitTheProperty) {
+  TAllKinds kinds(nullptr);
+  TFont font;
+  font.SetHeight(-20);
+  EXPECT_TRUE(TrySetPropValue(kinds, Prop(kinds, "Font"), &font));
+  EXPECT_EQ(kinds.Font()->Height(), -20);
+  EXPECT_FALSE(TrySetPropValue(kinds, Prop(kinds, "Font"), &kinds));
+
+  const TPropInfo& onClick = Prop(kinds, "OnClick");
+  const TMethodInfo* first = kinds.ClassType().FindMethod("FirstClick");
+  EXPECT_TRUE(TrySetPropValue(kinds, onClick, TMethod{&kinds, first}));
+  EXPECT_FALSE(
+      TrySetPropValue(kinds, onClick, TMethod{&kinds, kinds.ClassType().FindMethod("Resize")}));
+  EXPECT_FALSE(TrySetPropValue(kinds, onClick, TMethod{&font, first}));
+  EXPECT_EQ(kinds.OnClick.MethodName(), "FirstClick");
+}
+
+TEST(TryAccess, ForeignObjectsReadOnlyPropertiesAndRaisingGettersAnswerNothing) {
+  TAllKinds kinds(nullptr);
+  TFont font;
+  TFaulty faulty;
+  EXPECT_EQ(TryGetPropValue(font, Prop(kinds, "Number")), std::nullopt);
+  EXPECT_FALSE(TrySetPropValue(font, Prop(kinds, "Number"), 1));
+  EXPECT_EQ(TryGetTextProp(font, Prop(kinds, "LongText")), std::nullopt);
+  EXPECT_FALSE(TrySetTextProp(font, Prop(kinds, "LongText"), "x"));
+
+  const TPropInfo& broken = Prop(faulty, "Broken");
+  EXPECT_EQ(TryGetPropValue(faulty, broken), std::nullopt);
+  EXPECT_EQ(TryGetTextProp(faulty, broken), std::nullopt);
+  EXPECT_FALSE(TrySetPropValue(faulty, broken, std::string("x")));
+  EXPECT_FALSE(TrySetTextProp(faulty, broken, "x"));
+}
+
+// Text written to each kind, what the call answers and what the property reads as afterwards
+// (nothing for the kinds that have no text).
+TEST(TryAccess, TextGoesToStringAndCharacterKindsOnly) {
+  struct Case {
+    const char* Property;
+    const char* Text;
+    bool Accepted;
+    std::optional<std::string> Read;
+  };
+  const Case cases[] = {
+      {"LongText", "lang", true, "lang"},
+      {"LongText", "", true, ""},
+      {"WideText",
+       "Gr\xFC\xDF"
+       "e",
+       true,
+       "Gr\xFC\xDF"
+       "e"},
+      {"ShortText", "Hallo Welt, wie geht's?", true, "Hallo Welt"},
+      {"Letter", "xyz", true, "x"},
+      {"Letter", "\xE4", true, "\xE4"},
+      {"Letter", "", false, "a"},
+      {"WideLetter", "Qu", true, "Q"},
+      {"WideLetter", "", false, "w"},
+      {"Name", "Zwei", true, "Zwei"},
+      {"Name", "2", false, "Kinds"},
+      {"Number", "5", false, std::nullopt},
+      {"Color", "clRed", false, std::nullopt},
+      {"Season", "seSummer", false, std::nullopt},
+      {"Ratio", "1.5", false, std::nullopt},
+      {"Seasons", "1", false, std::nullopt},
+      {"Font", "x", false, std::nullopt},
+      {"OnClick", "FirstClick", false, std::nullopt},
+      {"Variant", "x", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Property) + " <- '" + c.Text + "'");
+    TAllKinds kinds(nullptr);
+    kinds.SetName("Kinds");
+    const TPropInfo& property = Prop(kinds, c.Property);
+    EXPECT_EQ(TrySetTextProp(kinds, property, c.Text), c.Accepted);
+    EXPECT_EQ(TryGetTextProp(kinds, property), c.Read);
+  }
 }
 
 TEST(PropertyList, SortsByNameIgnoringCaseWithPrefixesFirst) {
