@@ -52,7 +52,6 @@ int TApplication::Run() {
   const int exitCode = Windowing().RunMessageLoop();
   terminated_ = true;
   DestroyComponents();
-  mainForm_ = nullptr;
   return exitCode;
 }
 
@@ -70,6 +69,11 @@ void TApplication::HandleException(const std::exception& error) {
 
 std::string TApplication::ExeName() const {
   return ProgramFileName();
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
 }
 
 void TApplication::Adopt(TForm* form) {
