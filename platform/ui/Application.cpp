@@ -1,5 +1,7 @@
 #include "platform/ui/Application.h"
 
+#include <utility>
+
 #include "platform/core/Describe.h"
 #include "platform/system/Files.h"
 #include "platform/system/FormatSettings.h"
@@ -90,6 +92,17 @@ void TApplication::WndProc(TMessage& message) {
 TApplication& Application() {
   static TApplication application;
   return application;
+}
+
+TWindowProc GuardedWindowProc(TWindowProc proc) {
+  if (!proc) return proc;
+  return [proc = std::move(proc)](TMessage& message) {
+    try {
+      proc(message);
+    } catch (const std::exception& error) {
+      Application().HandleException(error);
+    }
+  };
 }
 
 }  // namespace qp
