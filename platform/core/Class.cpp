@@ -13,19 +13,26 @@ void ThrowPropertyValueError() {
   throw EPropertyError("Ung\xFCltiger Eigenschaftswert");
 }
 
-TValue TPropInfo::Get(const TObject& object) const {
+std::int32_t OrdinalUpTo(const TValue& value, std::int32_t last) {
+  const std::int32_t ordinal = std::get<std::int32_t>(value);
+  if (ordinal < 0 || ordinal > last) ThrowPropertyValueError();
+  return ordinal;
+}
+
+void TPropInfo::CheckOwner(const TObject& object) const {
   if (!object.InheritsFrom(*class_)) {
     throw EPropertyError("Eigenschaft " + name_ + " geh\xF6rt nicht zu " +
                          std::string(object.ClassName()));
   }
+}
+
+TValue TPropInfo::Get(const TObject& object) const {
+  CheckOwner(object);
   return get_(object);
 }
 
 void TPropInfo::Set(TObject& object, const TValue& value) const {
-  if (!object.InheritsFrom(*class_)) {
-    throw EPropertyError("Eigenschaft " + name_ + " geh\xF6rt nicht zu " +
-                         std::string(object.ClassName()));
-  }
+  CheckOwner(object);
   if (!set_) throw EPropertyError("Eigenschaft " + name_ + " ist schreibgesch\xFCtzt");
   try {
     const auto* text = std::get_if<std::string>(&value);

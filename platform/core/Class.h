@@ -34,7 +34,8 @@ class TPropInfo {
   const std::optional<std::int32_t>& Default() const { return default_; }
 
   // Both raise EPropertyError for an object that is not of the declaring class, a read-only
-  // property or a value of the wrong variant; the setter's own errors pass through.
+  // property or a value of the wrong variant or out of the type's range, and then nothing is
+  // stored; the setter's own errors pass through.
   TValue Get(const TObject& object) const;
   void Set(TObject& object, const TValue& value) const;
 
@@ -42,6 +43,8 @@ class TPropInfo {
   friend class TClass;
   template <class C, class P>
   friend class Describe;
+
+  void CheckOwner(const TObject& object) const;
 
   std::string name_;
   const TTypeInfo* type_;

@@ -92,10 +92,15 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     TComponent* last = components_.back();
+    last->BeforeDestruction();
     // The child stays alive until its removal has been announced to its siblings.
     RemoveComponent(last);
     delete last;
   }
+}
+
+void TComponent::BeforeDestruction() {
+  Destroying();
 }
 
 void TComponent::SetDesigning(bool designing) {

@@ -45,8 +45,12 @@ class TComponent : public TPersistent {
 
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
-  // Frees every owned component, the last first.
+  // Frees every owned component, the last first; each gets BeforeDestruction first.
   void DestroyComponents();
+  // Called by the owner just before it deletes the component, while the whole object still
+  // stands: the place for teardown that needs the derived class. Marks the component as being
+  // destroyed. A component deleted directly gets no call.
+  virtual void BeforeDestruction();
 
   TComponentState ComponentState() const { return state_; }
   bool IsDesigning() const { return state_.Contains(csDesigning); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -100,11 +101,14 @@ class Describe {
     return std::move(*this);
   }
 
-  // The last property is a short string of at most maxLength characters.
+  // The last property, a string, is a short string of at most maxLength characters.
   Describe&& ShortString(int maxLength) && {
-    description_.Properties.back()->type_ = &ShortStringType(maxLength);
-    return std::move(*this);
+    return Retype(TTypeKind::tkLString, ShortStringType(maxLength));
   }
+  // The last property, a string, is published as a wide string.
+  Describe&& WideString() && { return Retype(TTypeKind::tkLString, WideStringType()); }
+  // The last property, a char, is published as a wide character.
+  Describe&& WideChar() && { return Retype(TTypeKind::tkChar, WideCharType()); }
 
   template <class F>
   Describe&& Method(std::string name, F function) && {
@@ -127,6 +131,17 @@ class Describe {
                  TPropInfo::Setter setter) {
     description_.Properties.push_back(
         std::make_unique<TPropInfo>(std::move(name), type, std::move(getter), std::move(setter)));
+    return std::move(*this);
+  }
+
+  // Another type that stores its values as the last property's C++ type does.
+  Describe&& Retype(TTypeKind stored, const TTypeInfo& type) {
+    TPropInfo& property = *description_.Properties.back();
+    if (property.Kind() != stored) {
+      throw std::logic_error(property.Name() + " of " + description_.Name + " cannot be " +
+                             type.Name);
+    }
+    property.type_ = &type;
     return std::move(*this);
   }
 

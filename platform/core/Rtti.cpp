@@ -1,5 +1,7 @@
 #include "platform/core/Rtti.h"
 
+#include <exception>
+
 #include "platform/core/Exceptions.h"
 
 namespace qp {
@@ -10,6 +12,15 @@ T Read(const TObject& object, const TPropInfo& property) {
   TValue value = property.Get(object);
   if (auto* typed = std::get_if<T>(&value)) return std::move(*typed);
   throw EPropertyError("Eigenschaft " + property.Name() + " hat einen anderen Typ");
+}
+
+bool IsTextKind(TTypeKind kind) {
+  return kind == TTypeKind::tkString || kind == TTypeKind::tkLString ||
+         kind == TTypeKind::tkWString;
+}
+
+bool IsCharKind(TTypeKind kind) {
+  return kind == TTypeKind::tkChar || kind == TTypeKind::tkWChar;
 }
 
 }  // namespace
@@ -56,6 +67,43 @@ TObject* GetObjectProp(const TObject& object, const TPropInfo& property) {
 
 void SetObjectProp(TObject& object, const TPropInfo& property, TObject* value) {
   property.Set(object, value);
+}
+
+std::optional<TValue> TryGetPropValue(const TObject& object, const TPropInfo& property) {
+  try {
+    return property.Get(object);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+bool TrySetPropValue(TObject& object, const TPropInfo& property, const TValue& value) {
+  try {
+    property.Set(object, value);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::optional<std::string> TryGetTextProp(const TObject& object, const TPropInfo& property) {
+  const TTypeKind kind = property.Kind();
+  if (!IsTextKind(kind) && !IsCharKind(kind)) return std::nullopt;
+  const std::optional<TValue> value = TryGetPropValue(object, property);
+  if (!value) return std::nullopt;
+  if (const auto* text = std::get_if<std::string>(&*value)) return *text;
+  if (const auto* ordinal = std::get_if<std::int32_t>(&*value)) {
+    return std::string(1, static_cast<char>(*ordinal));
+  }
+  return std::nullopt;
+}
+
+bool TrySetTextProp(TObject& object, const TPropInfo& property, const std::string& text) {
+  const TTypeKind kind = property.Kind();
+  if (IsTextKind(kind)) return TrySetPropValue(object, property, text);
+  if (!IsCharKind(kind) || text.empty()) return false;
+  return TrySetPropValue(object, property,
+                         static_cast<std::int32_t>(static_cast<unsigned char>(text.front())));
 }
 
 }  // namespace qp

@@ -19,6 +19,11 @@ std::string TTypeInfo::EnumName(int ordinal) const {
   return EnumNames[static_cast<std::size_t>(ordinal)];
 }
 
+std::uint32_t TTypeInfo::SetMembers() const {
+  const std::size_t count = CompType != nullptr ? CompType->EnumNames.size() : 0;
+  return count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1;
+}
+
 const TTypeInfo& BooleanType() {
   static const TTypeInfo type = MakeEnumType("Boolean", {"False", "True"});
   return type;
@@ -39,6 +44,11 @@ const TTypeInfo& CharType() {
   return type;
 }
 
+const TTypeInfo& WideCharType() {
+  static const TTypeInfo type{.Name = "WideChar", .Kind = TTypeKind::tkWChar};
+  return type;
+}
+
 const TTypeInfo& FloatType() {
   static const TTypeInfo type{.Name = "Extended", .Kind = TTypeKind::tkFloat};
   return type;
@@ -46,6 +56,16 @@ const TTypeInfo& FloatType() {
 
 const TTypeInfo& StringType() {
   static const TTypeInfo type{.Name = "string", .Kind = TTypeKind::tkLString};
+  return type;
+}
+
+const TTypeInfo& WideStringType() {
+  static const TTypeInfo type{.Name = "WideString", .Kind = TTypeKind::tkWString};
+  return type;
+}
+
+const TTypeInfo& VariantType() {
+  static const TTypeInfo type{.Name = "Variant", .Kind = TTypeKind::tkVariant};
   return type;
 }
 

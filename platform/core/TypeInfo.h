@@ -49,14 +49,21 @@ struct TTypeInfo {
   int EnumValue(std::string_view name) const;
   // The declared name of an ordinal, or the empty text when the type has no such value.
   std::string EnumName(int ordinal) const;
+  // Set: the bit mask that holds every member.
+  std::uint32_t SetMembers() const;
 };
 
 const TTypeInfo& BooleanType();
 const TTypeInfo& IntegerType();
 const TTypeInfo& ByteType();
 const TTypeInfo& CharType();
+// A character of the program's 8-bit code page, like Char, published under the wide kind.
+const TTypeInfo& WideCharType();
 const TTypeInfo& FloatType();
 const TTypeInfo& StringType();
+// The same 8-bit text as string, published under the wide kind.
+const TTypeInfo& WideStringType();
+const TTypeInfo& VariantType();
 // A short string type holding at most maxLength characters; one shared instance per length.
 const TTypeInfo& ShortStringType(int maxLength);
 

@@ -39,6 +39,8 @@ const TTypeInfo& TypeOf() {
     return FloatType();
   } else if constexpr (std::is_same_v<T, std::string>) {
     return StringType();
+  } else if constexpr (std::is_same_v<T, TVariant>) {
+    return VariantType();
   } else if constexpr (std::is_pointer_v<T>) {
     return std::remove_pointer_t<T>::ClassInfo().TypeInfo();
   } else if constexpr (EventType<T>) {
@@ -52,6 +54,8 @@ template <class T>
 TValue ToValue(const T& value) {
   if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
     return value;
+  } else if constexpr (std::is_same_v<T, TVariant>) {
+    return std::visit([](const auto& held) -> TValue { return held; }, value);
   } else if constexpr (std::is_same_v<T, char>) {
     return static_cast<std::int32_t>(static_cast<unsigned char>(value));
   } else if constexpr (std::is_pointer_v<T>) {
@@ -67,10 +71,26 @@ TValue ToValue(const T& value) {
 
 [[noreturn]] void ThrowPropertyValueError();
 
+// The ordinal a value holds, when it lies between 0 and last; raises EPropertyError otherwise.
+std::int32_t OrdinalUpTo(const TValue& value, std::int32_t last);
+
+// Raises EPropertyError for a value of another kind or out of the type's range, before anything
+// is stored.
 template <class T>
 T FromValue(const TValue& value) {
   if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
     return std::get<T>(value);
+  } else if constexpr (std::is_same_v<T, TVariant>) {
+    return std::visit(
+        [](const auto& held) -> TVariant {
+          using Held = std::remove_cvref_t<decltype(held)>;
+          if constexpr (std::is_same_v<Held, TMethod> || std::is_same_v<Held, TObject*>) {
+            ThrowPropertyValueError();
+          } else {
+            return held;
+          }
+        },
+        value);
   } else if constexpr (std::is_pointer_v<T>) {
     TObject* object = std::get<TObject*>(value);
     if (object == nullptr) return nullptr;
@@ -80,13 +100,15 @@ T FromValue(const TValue& value) {
   } else if constexpr (EventType<T>) {
     return T(std::get<TMethod>(value));
   } else if constexpr (IsSet<T>::value) {
-    return T::FromMask(static_cast<std::uint32_t>(std::get<std::int32_t>(value)));
+    const auto mask = static_cast<std::uint32_t>(std::get<std::int32_t>(value));
+    if ((mask & ~TypeOf<T>().SetMembers()) != 0) ThrowPropertyValueError();
+    return T::FromMask(mask);
   } else if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>) {
-    const std::int32_t ordinal = std::get<std::int32_t>(value);
-    if (ordinal < 0 || ordinal >= static_cast<std::int32_t>(TypeOf<T>().EnumNames.size())) {
-      ThrowPropertyValueError();
-    }
-    return static_cast<T>(ordinal);
+    const auto count = static_cast<std::int32_t>(TypeOf<T>().EnumNames.size());
+    return static_cast<T>(OrdinalUpTo(value, count - 1));
+  } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, std::uint8_t>) {
+    // A character of the code page or a Byte, as ToValue hands it out.
+    return static_cast<T>(OrdinalUpTo(value, 255));
   } else {
     return static_cast<T>(std::get<std::int32_t>(value));
   }

@@ -1,5 +1,7 @@
 #include "platform/ui/Application.h"
 
+#include <utility>
+
 #include "platform/core/Describe.h"
 #include "platform/system/Files.h"
 #include "platform/system/FormatSettings.h"
@@ -52,7 +54,6 @@ int TApplication::Run() {
   const int exitCode = Windowing().RunMessageLoop();
   terminated_ = true;
   DestroyComponents();
-  mainForm_ = nullptr;
   return exitCode;
 }
 
@@ -72,6 +73,11 @@ std::string TApplication::ExeName() const {
   return ProgramFileName();
 }
 
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
+}
+
 void TApplication::Adopt(TForm* form) {
   if (mainForm_ == nullptr) mainForm_ = form;
   form->AfterConstruction();
@@ -86,6 +92,17 @@ void TApplication::WndProc(TMessage& message) {
 TApplication& Application() {
   static TApplication application;
   return application;
+}
+
+TWindowProc GuardedWindowProc(TWindowProc proc) {
+  if (!proc) return proc;
+  return [proc = std::move(proc)](TMessage& message) {
+    try {
+      proc(message);
+    } catch (const std::exception& error) {
+      Application().HandleException(error);
+    }
+  };
 }
 
 }  // namespace qp

@@ -57,6 +57,10 @@ class TApplication : public TComponent {
   // The full path of the program file.
   std::string ExeName() const;
 
+ protected:
+  // A main form that goes, whoever frees it, is the main form no more.
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
   void Adopt(TForm* form);
   void WndProc(TMessage& message);

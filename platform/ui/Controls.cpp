@@ -4,7 +4,6 @@
 
 #include "platform/core/Describe.h"
 #include "platform/core/Exceptions.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/GraphicControl.h"
 #include "platform/ui/Menus.h"
@@ -201,7 +200,7 @@ TWindowHandle TWinControl::Handle() {
     TCreateParams params;
     CreateParams(params);
     ownWindowClass_ = params.WindowClass.empty();
-    handle_ = Windowing().CreateWindowFor(params, [this](TMessage& m) { MainWndProc(m); });
+    handle_ = Windowing().CreateWindowFor(params, [this](TMessage& m) { WndProc(m); });
     CreateWnd();
   }
   return handle_;
@@ -358,14 +357,6 @@ void TWinControl::RemoveControl(TControl* control) {
   if (auto* child = dynamic_cast<TWinControl*>(control)) child->DestroyHandle();
   std::erase(controls_, control);
   control->parent_ = nullptr;
-}
-
-void TWinControl::MainWndProc(TMessage& message) {
-  try {
-    WndProc(message);
-  } catch (const Exception& error) {
-    Application().HandleException(error);
-  }
 }
 
 TWinControl* TWinControl::ControlOfWindow(TWindowHandle window) const {

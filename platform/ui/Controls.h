@@ -174,8 +174,6 @@ class TWinControl : public TControl {
   friend class TControl;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
-  // The entry for every message to the window: errors go to the application's handler.
-  void MainWndProc(TMessage& message);
   TWinControl* ControlOfWindow(TWindowHandle window) const;
 
   TWindowHandle handle_ = 0;

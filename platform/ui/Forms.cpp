@@ -1,5 +1,7 @@
 #include "platform/ui/Forms.h"
 
+#include <utility>
+
 #include "platform/core/Describe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -62,15 +64,20 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 }
 
 TForm::~TForm() {
-  OnDestroy(this);
-  // The components go first, while the form they belong to is still whole.
-  Destroying();
-  DestroyComponents();
+  if (!tornDown_) TForm::BeforeDestruction();
 }
 
 void TForm::AfterConstruction() {
   ReadComponentResource(*this);
   OnCreate(this);
+}
+
+void TForm::BeforeDestruction() {
+  if (std::exchange(tornDown_, true)) return;
+  OnDestroy(this);
+  // The components go first, while the form they belong to is still whole.
+  TWinControl::BeforeDestruction();
+  DestroyComponents();
 }
 
 void TForm::SetClientWidth(std::int32_t width) {

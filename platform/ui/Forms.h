@@ -51,6 +51,9 @@ class TForm : public TWinControl {
 
   // Reads the form's description and raises OnCreate: the second step of construction.
   void AfterConstruction();
+  // Its twin, called by the owner: raises OnDestroy and frees the form's components while the
+  // derived form is still whole. A form deleted directly does this in its destructor instead.
+  void BeforeDestruction() override;
 
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
@@ -80,6 +83,7 @@ class TForm : public TWinControl {
   TPosition position_ = TPosition::poDesigned;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
+  bool tornDown_ = false;
 };
 
 // Creates a form of class T owned by owner and reads its description.

@@ -15,6 +15,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/TabSet.h"
+#include "platform/ui/TabbedNotebook.h"
 
 namespace qp {
 
@@ -36,6 +37,7 @@ void RegisterStandardControls() {
            &TRadioGroup::ClassInfo(),
            &TStatusBar::ClassInfo(),
            &TTabSet::ClassInfo(),
+           &TTabbedNotebook::ClassInfo(),
        }) {
     RegisterClass(*type);
   }

@@ -7,6 +7,7 @@
 
 #include "platform/ui/ws/Windowing.h"
 #include "tests/win32/LoggedWindow.h"
+#include "tests/win32/MessageBoxAnswerer.h"
 
 #include <windows.h>
 
@@ -195,18 +196,46 @@ TEST(Windowing, ScreenAndCursorPositionsAreTheSystemsOnes) {
   EXPECT_EQ(Windowing().CursorPos(), (TPoint{12, 34}));
 }
 
-TEST(Windowing, ExceptionsOfAProcedureReachTheCallerOfTheLoopOrOfSendTo) {
+TEST(Windowing, ErrorsOfAProcedureAreShownAndTheLoopGoesOn) {
+  const TMessageBoxAnswerer answerer;
+  ASSERT_TRUE(answerer.Installed());
+  std::vector<std::uint32_t> handled;
   TWindowHandle window = 0;
-  window = Windowing().CreateUtilityWindow([&window](TMessage& message) {
+  window = Windowing().CreateUtilityWindow([&](TMessage& message) {
     if (message.Msg == TestMessage) throw std::runtime_error("kaputt");
+    if (message.Msg == TestMessage + 1) handled.push_back(message.Msg);
     message.Result = Windowing().DefaultHandling(window, message);
   });
   ASSERT_NE(window, 0u);
-  EXPECT_THROW(Windowing().SendTo(window, TestMessage, 0, 0), std::runtime_error);
+  Windowing().SendTo(window, TestMessage, 0, 0);
+  // One at a time: a message box's own loop dispatches what waits, and ends at a waiting quit.
   Windowing().PostTo(window, TestMessage, 0, 0);
-  EXPECT_THROW(Windowing().ProcessPendingMessages(), std::runtime_error);
+  Windowing().ProcessPendingMessages();
+  Windowing().PostTo(window, TestMessage + 1, 0, 0);
+  Windowing().PostQuit(4);
+  EXPECT_EQ(Windowing().RunMessageLoop(), 4);
+  EXPECT_EQ(handled, std::vector<std::uint32_t>{TestMessage + 1});
+  ASSERT_EQ(answerer.Answered().size(), 2u);
+  for (const TAnsweredBox& box : answerer.Answered()) {
+    EXPECT_EQ(box.Caption, "Fehler");
+    EXPECT_NE(std::find(box.Texts.begin(), box.Texts.end(), "kaputt"), box.Texts.end());
+  }
+  Windowing().DestroyWindowHandle(window);
+}
+
+// What is no std::exception passes the system's frames only as far as the loop or SendTo.
+TEST(Windowing, OtherExceptionsOfAProcedureReachTheCallerOfTheLoopOrOfSendTo) {
+  TWindowHandle window = 0;
+  window = Windowing().CreateUtilityWindow([&window](TMessage& message) {
+    if (message.Msg == TestMessage) throw 42;
+    message.Result = Windowing().DefaultHandling(window, message);
+  });
+  ASSERT_NE(window, 0u);
+  EXPECT_THROW(Windowing().SendTo(window, TestMessage, 0, 0), int);
   Windowing().PostTo(window, TestMessage, 0, 0);
-  EXPECT_THROW(Windowing().RunMessageLoop(), std::runtime_error);
+  EXPECT_THROW(Windowing().ProcessPendingMessages(), int);
+  Windowing().PostTo(window, TestMessage, 0, 0);
+  EXPECT_THROW(Windowing().RunMessageLoop(), int);
   Windowing().PostQuit(0);
   EXPECT_EQ(Windowing().RunMessageLoop(), 0);
   Windowing().DestroyWindowHandle(window);

@@ -8,14 +8,14 @@
 
 namespace qp {
 
-TWindowHandle THeadlessWindowing::CreateUtilityWindow(TWindowProc proc) {
+TWindowHandle THeadlessWindowing::NewUtilityWindow(TWindowProc proc) {
   Window window;
   window.Proc = std::move(proc);
   window.Utility = true;
   return AddWindow(std::move(window));
 }
 
-TWindowHandle THeadlessWindowing::CreateWindowFor(const TCreateParams& params, TWindowProc proc) {
+TWindowHandle THeadlessWindowing::NewWindowFor(const TCreateParams& params, TWindowProc proc) {
   if (params.Parent != 0 && !IsWindowHandle(params.Parent)) return 0;
   Window window;
   window.Proc = std::move(proc);

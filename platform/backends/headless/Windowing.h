@@ -61,10 +61,6 @@ class THeadlessWindowing final : public TWindowing {
   // itself a message for each one it gets cannot keep the call from returning.
   static constexpr int kPendingDispatchLimit = 10000;
 
-  // Handles count up from 1 and are never used twice in a run, not even after Reset.
-  TWindowHandle CreateUtilityWindow(TWindowProc proc) override;
-  // Answers 0 when the parent does not exist. WS_VISIBLE and WS_DISABLED set the initial state.
-  TWindowHandle CreateWindowFor(const TCreateParams& params, TWindowProc proc) override;
   // Sends WM_DESTROY to the window, then to its descendants, before they go.
   void DestroyWindowHandle(TWindowHandle window) override;
   bool IsWindowHandle(TWindowHandle window) const override;
@@ -137,6 +133,11 @@ class THeadlessWindowing final : public TWindowing {
   void Reset();
 
  private:
+  // Handles count up from 1 and are never used twice in a run, not even after Reset.
+  TWindowHandle NewUtilityWindow(TWindowProc proc) override;
+  // Answers 0 when the parent does not exist. WS_VISIBLE and WS_DISABLED set the initial state.
+  TWindowHandle NewWindowFor(const TCreateParams& params, TWindowProc proc) override;
+
   struct PostedMessage {
     TWindowHandle Window = 0;
     TMessage Message;

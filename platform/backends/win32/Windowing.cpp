@@ -111,7 +111,7 @@ void Dispatch(const MSG& msg) {
 
 }  // namespace
 
-TWindowHandle TWin32Windowing::CreateUtilityWindow(TWindowProc proc) {
+TWindowHandle TWin32Windowing::NewUtilityWindow(TWindowProc proc) {
   // Top-level, unlike a message-only window, so that broadcasts reach it; a tool window so that
   // it never gets a taskbar button.
   TCreateParams params;
@@ -120,7 +120,7 @@ TWindowHandle TWin32Windowing::CreateUtilityWindow(TWindowProc proc) {
   return ToHandle(CreateBoundWindow(params, std::move(proc)));
 }
 
-TWindowHandle TWin32Windowing::CreateWindowFor(const TCreateParams& params, TWindowProc proc) {
+TWindowHandle TWin32Windowing::NewWindowFor(const TCreateParams& params, TWindowProc proc) {
   return ToHandle(CreateBoundWindow(params, std::move(proc)));
 }
 

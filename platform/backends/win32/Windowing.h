@@ -7,12 +7,11 @@ namespace qp {
 // Windows of the program's own window class, and standard controls subclassed after creation,
 // each bound to its TWindowProc. A procedure gets its window's messages from the moment
 // CreateWindowFor has answered the handle; those of the creation itself get the system's default
-// handling. An exception thrown by a procedure cannot pass the system's frames; it is thrown again
-// once the message loop has dispatched the message or SendTo answers.
+// handling. An exception that gets past a procedure's guard (one that is no std::exception)
+// cannot pass the system's frames; it is thrown again once the message loop has dispatched the
+// message or SendTo answers.
 class TWin32Windowing final : public TWindowing {
  public:
-  TWindowHandle CreateUtilityWindow(TWindowProc proc) override;
-  TWindowHandle CreateWindowFor(const TCreateParams& params, TWindowProc proc) override;
   void DestroyWindowHandle(TWindowHandle window) override;
   bool IsWindowHandle(TWindowHandle window) const override;
 
@@ -40,6 +39,10 @@ class TWin32Windowing final : public TWindowing {
   TWindowHandle ActiveWindow() const override;
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
+
+ private:
+  TWindowHandle NewUtilityWindow(TWindowProc proc) override;
+  TWindowHandle NewWindowFor(const TCreateParams& params, TWindowProc proc) override;
 };
 
 }  // namespace qp

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Types.h"
 
@@ -27,15 +28,24 @@ struct TCreateParams {
   std::uint32_t Id = 0;
 };
 
+// Runs proc for every message and hands an error (any std::exception) that escapes it to the
+// application's handler, which shows it; the message counts as handled and the message loop goes
+// on. Defined with the application object. An empty proc stays empty.
+TWindowProc GuardedWindowProc(TWindowProc proc);
+
 // Windows, messages and the message loop of the one user-interface thread.
 class TWindowing {
  public:
   virtual ~TWindowing() = default;
 
   // A hidden top-level window bound to proc: it receives posted messages and broadcasts and is
-  // never shown.
-  virtual TWindowHandle CreateUtilityWindow(TWindowProc proc) = 0;
-  virtual TWindowHandle CreateWindowFor(const TCreateParams& params, TWindowProc proc) = 0;
+  // never shown. Every window's proc runs guarded (GuardedWindowProc), whoever creates it.
+  TWindowHandle CreateUtilityWindow(TWindowProc proc) {
+    return NewUtilityWindow(GuardedWindowProc(std::move(proc)));
+  }
+  TWindowHandle CreateWindowFor(const TCreateParams& params, TWindowProc proc) {
+    return NewWindowFor(params, GuardedWindowProc(std::move(proc)));
+  }
   // Also destroys the window's children; posted messages to it are dropped.
   virtual void DestroyWindowHandle(TWindowHandle window) = 0;
   virtual bool IsWindowHandle(TWindowHandle window) const = 0;
@@ -84,6 +94,11 @@ class TWindowing {
   virtual TPoint CursorPos() const = 0;
   // The primary screen in screen coordinates.
   virtual TRect ScreenRect() const = 0;
+
+ private:
+  // What the backend does for CreateUtilityWindow and CreateWindowFor, with the guarded proc.
+  virtual TWindowHandle NewUtilityWindow(TWindowProc proc) = 0;
+  virtual TWindowHandle NewWindowFor(const TCreateParams& params, TWindowProc proc) = 0;
 };
 
 // The backend linked into this program.

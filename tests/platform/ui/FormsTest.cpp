@@ -15,6 +15,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/StandardControls.h"
 #include "platform/ui/forms/FormResources.h"
+#include "tests/platform/ui/ChangeCounter.h"
 
 namespace qp {
 namespace {
@@ -33,6 +34,69 @@ class TSampleForm : public TForm {
   void FormCreate(TObject*) { createdWithButton = FindComponent("Button1") != nullptr; }
   bool createdWithButton = false;
 };
+
+class TWholeForm;
+
+// Logs what it sees of its form while the form's parts go: when it is told that a sibling was
+// removed and when it is destroyed.
+class TFormProbe : public TComponent {
+ public:
+  TFormProbe(TWholeForm* form, std::vector<std::string>* log);
+  ~TFormProbe() override { Report("destroyed"); }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component != this) Report("told of a removal");
+  }
+
+ private:
+  void Report(const std::string& event);
+
+  TWholeForm* form_;
+  std::vector<std::string>* log_;
+};
+
+// A derived form with two probes and an OnDestroy handler. What they log names the class the form
+// answers to (a virtual call) and one of the derived form's own fields, so a form that is no
+// longer whole shows in the log, and the sanitizer build reports the read of a freed field.
+class TWholeForm : public TForm {
+ public:
+  TWholeForm(TComponent* owner, std::vector<std::string>* log) : TForm(owner), log_(log) {
+    new TFormProbe(this, log);
+    new TFormProbe(this, log);
+    OnDestroy = TNotifyEvent(this, &TWholeForm::FormDestroy);
+  }
+  static const TClass& ClassInfo() {
+    static const TClass info{
+        Describe<TWholeForm, TForm>("TWholeForm").Method("FormDestroy", &TWholeForm::FormDestroy)};
+    return info;
+  }
+  const TClass& ClassType() const override { return ClassInfo(); }
+
+  void FormDestroy(TObject*) { log_->push_back("OnDestroy in " + Seen()); }
+  std::string Seen() const { return std::string(ClassName()) + ": " + fields_; }
+
+  // Long enough to be held on the heap.
+  static constexpr const char* kFields = "every field of the derived form";
+
+ private:
+  std::string fields_ = kFields;
+  std::vector<std::string>* log_;
+};
+
+TFormProbe::TFormProbe(TWholeForm* form, std::vector<std::string>* log)
+    : TComponent(form), form_(form), log_(log) {}
+
+void TFormProbe::Report(const std::string& event) {
+  log_->push_back(event + " in " + form_->Seen());
+}
+
+// The log of a whole form's teardown: its handler first, then its components, the last first.
+std::vector<std::string> WholeTeardown() {
+  const std::string seen = std::string(" in TWholeForm: ") + TWholeForm::kFields;
+  return {"OnDestroy" + seen, "told of a removal" + seen, "destroyed" + seen, "destroyed" + seen};
+}
 
 class FormsTest : public ::testing::Test {
  protected:
@@ -142,6 +206,43 @@ TEST_F(FormsTest, HelpGoesToTheViewerOwnedByTheMainForm) {
   EXPECT_EQ(HeadlessHelpViewer().Requests()[0].File, "quietpane_g.hlp");
   EXPECT_EQ(HeadlessHelpViewer().Requests()[0].Command, 3u);
   delete form;
+  EXPECT_EQ(Application().MainForm(), nullptr);
+}
+
+TEST_F(FormsTest, AFormFreedByItsOwnerIsWholeWhileItsHandlerAndComponentsRun) {
+  std::vector<std::string> log;
+  auto* owner = new TComponent(nullptr);
+  new TWholeForm(owner, &log);
+  delete owner;
+  EXPECT_EQ(log, WholeTeardown());
+}
+
+TEST_F(FormsTest, TheApplicationFreesItsFormsWhileTheyAreWhole) {
+  std::vector<std::string> log;
+  new TWholeForm(&Application(), &log);
+  Windowing().PostQuit(0);
+  EXPECT_EQ(Application().Run(), 0);
+  EXPECT_EQ(log, WholeTeardown());
+}
+
+TEST_F(FormsTest, AFormDeletedDirectlyRaisesOnDestroyOnceAndFreesItsComponents) {
+  TChangeCounter destroyed;
+  bool componentFreed = false;
+  class TFlagged : public TComponent {
+   public:
+    TFlagged(TComponent* owner, bool* freed) : TComponent(owner), freed_(freed) {}
+    ~TFlagged() override { *freed_ = true; }
+
+   private:
+    bool* freed_;
+  };
+  {
+    TForm form(nullptr);
+    form.OnDestroy = destroyed.Handler();
+    new TFlagged(&form, &componentFreed);
+  }
+  EXPECT_EQ(destroyed.Senders.size(), 1u);
+  EXPECT_TRUE(componentFreed);
 }
 
 TEST_F(FormsTest, ErrorsInHandlersAreShownAndTheProgramGoesOn) {

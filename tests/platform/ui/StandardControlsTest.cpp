@@ -41,7 +41,7 @@ const Registered kRegistered[] = {
     {"TLabel", nullptr},     {"TListBox", "LISTBOX"},   {"TListView", ""},
     {"TMainMenu", nullptr},  {"TMenuItem", nullptr},    {"TPanel", ""},
     {"TPopupMenu", nullptr}, {"TRadioGroup", ""},       {"TStatusBar", ""},
-    {"TTabSet", ""},
+    {"TTabSet", ""},         {"TTabbedNotebook", ""},
 };
 
 class StandardControlsTest : public RegisteredControlTest {};
@@ -73,7 +73,7 @@ TEST_F(StandardControlsTest, ANewObjectHasTheDefaultOfEveryPublishedProperty) {
   };
   for (const char* name :
        {"TButton", "TDBGrid", "TEdit", "THeaderControl", "TImage", "TLabel", "TListBox",
-        "TListView", "TPanel", "TRadioGroup", "TStatusBar", "TTabSet"}) {
+        "TListView", "TPanel", "TRadioGroup", "TStatusBar", "TTabSet", "TTabbedNotebook"}) {
     const std::unique_ptr<TObject> object = Create(name);
     ASSERT_NE(object, nullptr) << name;
     expectDefaults(*object);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/core/StringList.h"
+#include "platform/ui/Controls.h"
+
+namespace qp {
+
+// The page names of a tabbed notebook, one line per page; the notebook follows every change.
+class TTabPageAccess final : public TStringList {
+ public:
+  explicit TTabPageAccess(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+  static const TClass& ClassInfo();
+  const TClass& ClassType() const override { return ClassInfo(); }
+
+ protected:
+  void Changed() override;
+
+ private:
+  std::function<void()> changed_;
+};
+
+// A notebook of pages, one tab for each line of Pages; PageIndex is the page shown.
+class TTabbedNotebook : public TWinControl {
+ public:
+  explicit TTabbedNotebook(TComponent* owner);
+  ~TTabbedNotebook() override;
+
+  static const TClass& ClassInfo();
+  const TClass& ClassType() const override { return ClassInfo(); }
+
+  TStrings* Pages() const { return pages_.get(); }
+  // Copies pages into the notebook's own; nullptr changes nothing.
+  void SetPages(TStrings* pages);
+  // The page shown, from 0 to the last page; an index of no page changes nothing. While the
+  // notebook's form is read the index is kept as read until Loaded, since Pages may follow it.
+  // Loaded takes an index of no page as 0. When pages are deleted the index moves to the last page
+  // left, or 0 when none is left.
+  std::int32_t PageIndex() const { return pageIndex_; }
+  void SetPageIndex(std::int32_t index);
+
+  void Loaded() override;
+
+ private:
+  void PagesChanged();
+
+  std::unique_ptr<TTabPageAccess> pages_;
+  std::int32_t pageIndex_ = 0;
+};
+
+}  // namespace qp
