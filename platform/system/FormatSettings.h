@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <variant>
 
 namespace qp {
 
@@ -67,6 +68,16 @@ struct TFormatSettings {
 
   bool operator==(const TFormatSettings&) const = default;
 };
+
+// One of the single-valued settings, for code that reaches them by a name: a text, a small number
+// or a separator.
+using TTextSetting = std::string TFormatSettings::*;
+using TNumberSetting = std::uint8_t TFormatSettings::*;
+using TSeparatorSetting = char TFormatSettings::*;
+using TFormatSetting = std::variant<TTextSetting, TNumberSetting, TSeparatorSetting>;
+
+// The setting's value as text: a number in decimal, a separator as its one character.
+std::string SettingText(const TFormatSettings& settings, const TFormatSetting& setting);
 
 // The program's settings, shared by the whole process.
 TFormatSettings& FormatSettings();

@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RegionalSettings.h"
 #include "platform/ui/WindowSystem.h"
 
 namespace qp {
@@ -85,7 +86,7 @@ void TApplication::Adopt(TForm* form) {
 
 void TApplication::WndProc(TMessage& message) {
   // Other programs announce new regional settings this way; the process follows them.
-  if (message.Msg == WM_WININICHANGE) LoadFormatSettings();
+  if (IsRegionalSettingsNotice(message)) ReadRegionalSettings();
   message.Result = Windowing().DefaultHandling(handle_, message);
 }
 

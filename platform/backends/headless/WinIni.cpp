@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/system/IniText.h"
 #include "platform/system/Profile.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ws/Windowing.h"
 
 namespace qp {
 namespace {
@@ -18,6 +21,17 @@ bool THeadlessWinIni::WriteString(const char* section, const char* key, const ch
   const bool accepted = Write(section, key, value);
   calls_.push_back({TextOf(section), TextOf(key), TextOf(value), accepted});
   return accepted;
+}
+
+std::size_t THeadlessWinIni::ReadString(const std::string& section, const std::string& key,
+                                        const std::string& defaultValue, std::span<char> buffer) {
+  if (directory_.empty()) return CopyProfileDefault(defaultValue, buffer);
+  return ProfileReadString(FileName(), section, key, defaultValue, buffer);
+}
+
+void THeadlessWinIni::BroadcastChange(const std::string& section) {
+  Windowing().SendTo(HWND_BROADCAST, WM_WININICHANGE, 0,
+                     reinterpret_cast<std::intptr_t>(section.c_str()));
 }
 
 std::string THeadlessWinIni::FileName() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,8 @@ namespace qp {
 // never change the user's settings.
 // The profile functions only set values, so deleting a key (null value) or a section (null key)
 // answers false, as does every write while no directory is chosen. The flush (all three null)
-// has nothing to do and answers true.
+// has nothing to do and answers true. Without a directory every key is missing. A change is
+// broadcast through the tests' window system, which logs it.
 class THeadlessWinIni final : public TWinIni {
  public:
   // Null arguments are empty optionals.
@@ -27,6 +30,9 @@ class THeadlessWinIni final : public TWinIni {
   };
 
   bool WriteString(const char* section, const char* key, const char* value) override;
+  std::size_t ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue, std::span<char> buffer) override;
+  void BroadcastChange(const std::string& section) override;
 
   static constexpr const char* kFileName = "headless-win.ini";
 

@@ -49,6 +49,17 @@ TEST_F(HeadlessWinIniTest, ValuesGoIntoTheFileOfTheChosenDirectory) {
   EXPECT_EQ(Value(winIni.FileName(), "sDecimal"), ",");
 }
 
+TEST_F(HeadlessWinIniTest, ValuesReadBackAsTheProfileFunctionsGiveThem) {
+  char buffer[8];
+  EXPECT_EQ(WinIni().ReadString("intl", "sDecimal", "(none)", buffer), 6u) << "no directory";
+  TemporaryDirectory directory;
+  winIni.SetDirectory(directory.Path());
+  WinIni().WriteString("intl", "sLongDate", "dddd, d. MMMM yyyy");
+  EXPECT_EQ(WinIni().ReadString("INTL", "slongdate", "", buffer), 7u);
+  EXPECT_EQ(std::string(buffer), "dddd, d");
+  EXPECT_EQ(WinIni().ReadString("intl", "sDecimal", "(none)", buffer), 6u);
+}
+
 TEST_F(HeadlessWinIniTest, WithoutADirectoryOnlyTheFlushSucceeds) {
   EXPECT_FALSE(WinIni().WriteString("intl", "sLanguage", "deu"));
   EXPECT_TRUE(WinIni().WriteString(nullptr, nullptr, nullptr));
