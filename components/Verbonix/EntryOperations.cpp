@@ -109,12 +109,10 @@ bool TVerbonix::RemoveLanguageEntries(const std::string& name) {
 
 std::int32_t TVerbonix::FindLanguage(const std::string& name, bool wantNumber) const {
   if (wantNumber && Parent() == nullptr) return -1;
-  for (int i = 0; i < FLanguages.Count(); ++i) {
-    const TLanguageEntry* e = FLanguages.Items(i);
-    if (e != nullptr && e->Kind == ekLanguage && e->Value == name)
-      return wantNumber ? e->LanguageNo : i;
-  }
-  return -1;
+  int position = -1;
+  const TLanguageEntry* language = FTextIndex.FindLanguage(FLanguages, name, &position);
+  if (language == nullptr) return -1;
+  return wantNumber ? language->LanguageNo : position;
 }
 
 }  // namespace qp

@@ -1,6 +1,13 @@
 #include "components/Verbonix/LanguageEntry.h"
 
+#include "platform/core/Describe.h"
+
 namespace qp {
+
+const TClass& TLanguageEntry::ClassInfo() {
+  static const TClass info{Describe<TLanguageEntry, TObject>("TLanguageEntry")};
+  return info;
+}
 
 TComponent* TLanguageEntry::Component() const {
   auto* const* component = std::get_if<TComponent*>(&target_);

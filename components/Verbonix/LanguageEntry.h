@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/core/Object.h"
 #include "platform/ui/Icon.h"
 
 namespace qp {
@@ -17,13 +18,14 @@ enum class TEntryKind : std::uint8_t { ekLanguage = 0, ekProperty = 1, ekUnresol
 using enum TEntryKind;
 
 // One record of the language table: a language (number, name in Value, icon) or one value of
-// one component property in one language. Entries are never copied or moved: list items point
-// at them.
-class TLanguageEntry {
+// one component property in one language. Entries are never copied or moved: list items carry
+// them in their object slots.
+class TLanguageEntry : public TObject {
  public:
   explicit TLanguageEntry(TEntryKind kind) : Kind(kind) {}
-  TLanguageEntry(const TLanguageEntry&) = delete;
-  TLanguageEntry& operator=(const TLanguageEntry&) = delete;
+
+  static const TClass& ClassInfo();
+  const TClass& ClassType() const override { return ClassInfo(); }
 
   TEntryKind Kind;
   std::int32_t LanguageNo = -1;

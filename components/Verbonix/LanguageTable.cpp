@@ -1,5 +1,7 @@
 #include "components/Verbonix/LanguageTable.h"
 
+#include <utility>
+
 #include "platform/core/Exceptions.h"
 
 namespace qp {
@@ -11,16 +13,26 @@ TLanguageEntry* TLanguageTable::Items(int index) const {
 
 int TLanguageTable::Add(std::unique_ptr<TLanguageEntry> entry) {
   entries_.push_back(std::move(entry));
+  ++version_;
   return Count() - 1;
 }
 
 void TLanguageTable::Free(int index) {
   if (index < 0 || index >= Count()) ThrowListIndexError(index);
   entries_[static_cast<std::size_t>(index)].reset();
+  ++version_;
+}
+
+std::unique_ptr<TLanguageEntry> TLanguageTable::Replace(int index,
+                                                        std::unique_ptr<TLanguageEntry> entry) {
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
+  ++version_;
+  return std::exchange(entries_[static_cast<std::size_t>(index)], std::move(entry));
 }
 
 void TLanguageTable::Pack() {
   std::erase(entries_, nullptr);
+  ++version_;
 }
 
 }  // namespace qp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,7 +10,9 @@ namespace qp {
 
 // The ordered entries of one engine. Each entry is allocated on its own and owned here; no
 // operation moves it, so a plain pointer to an entry stays valid until the entry is freed. A
-// position holds nullptr from the freeing of its entry until the next Pack.
+// position holds nullptr from the freeing of its entry until the next Pack. Every change of
+// positions counts up the table's version, so that indexes built from it know when to rebuild;
+// changes of an entry's own fields do not.
 class TLanguageTable {
  public:
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -19,11 +22,17 @@ class TLanguageTable {
   int Add(std::unique_ptr<TLanguageEntry> entry);
   // Frees the entry at index and leaves the position empty; raises EListError out of range.
   void Free(int index);
+  // Puts entry at index in place of the entry there and hands that one back; raises EListError
+  // out of range.
+  std::unique_ptr<TLanguageEntry> Replace(int index, std::unique_ptr<TLanguageEntry> entry);
   // Deletes the empty positions, keeping the order of the rest.
   void Pack();
 
+  std::uint64_t Version() const { return version_; }
+
  private:
   std::vector<std::unique_ptr<TLanguageEntry>> entries_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace qp

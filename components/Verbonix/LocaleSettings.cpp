@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "components/Verbonix/Verbonix.h"
 #include "platform/system/Conversions.h"
 #include "platform/system/FormatSettings.h"
 #include "platform/system/FormatSettingsIntl.h"
@@ -140,6 +141,10 @@ void WriteIntlSettings() {
     WinIni().WriteString(kIntlSection, value.Key.c_str(), value.Value.c_str());
   WinIni().WriteString(nullptr, nullptr, nullptr);
   AnnounceRegionalSettings();
+}
+
+void TVerbonix::WriteIntlSection() {
+  WriteIntlSettings();
 }
 
 }  // namespace qp

@@ -1,22 +1,54 @@
+// Construction, destruction and the published properties of the engine.
 #include "components/Verbonix/Verbonix.h"
 
 #include "platform/core/Describe.h"
+#include "platform/core/StringList.h"
+#include "platform/system/Files.h"
+#include "platform/ui/Forms.h"
 
 namespace qp {
 
 const TClass& TVerbonix::ClassInfo() {
-  static const TClass info{Describe<TVerbonix, TVComboBox>("TVerbonix")};
+  static const TClass info{
+      Describe<TVerbonix, TVComboBox>("TVerbonix")
+          .Property("About", &TVerbonix::About, &TVerbonix::SetAbout)
+          .Property("AdoptOn", &TVerbonix::AdoptOn, &TVerbonix::SetAdoptOn)
+          .Property("DefaultLanguage", &TVerbonix::DefaultLanguage, &TVerbonix::SetDefaultLanguage)
+          .Property("LanguageFilter", &TVerbonix::LanguageFilter, &TVerbonix::SetLanguageFilter)
+          .Property("OnTranslate", &TVerbonix::OnTranslate)
+          .Property("OnTranslated", &TVerbonix::OnTranslated)
+          .Method("ListChange", &TVerbonix::ListChange)
+          .Method("MenuItemClick", &TVerbonix::MenuItemClick)
+          .Method("TabSetClick", &TVerbonix::TabSetClick)
+          .Method("ListBoxClick", &TVerbonix::ListBoxClick)
+          .Method("ComboBoxClick", &TVerbonix::ComboBoxClick)
+          .Method("RadioGroupClick", &TVerbonix::RadioGroupClick)};
   return info;
 }
 
-TVerbonix::TVerbonix(TComponent* owner) : TVComboBox(owner) {
+TVerbonix::TVerbonix(TComponent* owner)
+    : TVComboBox(owner), FLanguageFilter(std::make_unique<TStringList>()) {
+  FOwnerForm = dynamic_cast<TForm*>(owner);
+  if (FOwnerForm == nullptr && owner != nullptr) FOwnerForm = dynamic_cast<TForm*>(owner->Owner());
+  FProgramDir = ExtractFilePath(ProgramFileName());
+  OnChange = TNotifyEvent(this, &TVerbonix::ListChange);
   auto base = NewEntry(ekLanguage);
   base->LanguageNo = 0;
   base->Value = kBaseLanguageName;
   FLanguages.Add(std::move(base));
+  FDefaultLanguage = kBaseLanguageName;
+  FCurrentLanguage = kBaseLanguageName;
 }
 
 // The table frees every entry, the base language included.
 TVerbonix::~TVerbonix() = default;
+
+TStrings* TVerbonix::LanguageFilter() const {
+  return FLanguageFilter.get();
+}
+
+std::string TVerbonix::SectionName() const {
+  return (FOwnerForm != nullptr ? std::string(FOwnerForm->ClassName()) : std::string()) + Name();
+}
 
 }  // namespace qp

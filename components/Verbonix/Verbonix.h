@@ -3,16 +3,54 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "components/Vcombbox.h"
 #include "components/Verbonix/LanguageEntry.h"
 #include "components/Verbonix/LanguageTable.h"
+#include "components/Verbonix/PropertyTranslation.h"
 #include "components/Verbonix/SortList.h"
+#include "components/Verbonix/TextIndex.h"
+#include "platform/system/DateTime.h"
+#include "platform/ui/Messages.h"
 
 namespace qp {
 
+class TForm;
+class TMenuItem;
+class TFiler;
+class TPropInfo;
+class TStream;
+class TStringList;
+
+// Raised before a language is applied, with the name the caller asked for.
+using TTranslateEvent = TEvent<"TTranslateEvent", TObject*, std::string>;
+// Raised after a language was applied; Successful is false when an entry failed or the language
+// is unknown.
+using TTranslatedEvent = TEvent<"TTranslatedEvent", TObject*, std::string, bool>;
+
+// Posted from one engine to the engines of the other forms with the new language's name; the
+// receivers switch without passing it on.
+constexpr std::uint32_t WM_LANGUAGECHANGE = 46156;
+
 // The language engine that a form carries once: it keeps the texts of the form's component
-// properties in every language in its table and lists the languages in its drop-down list.
+// properties in every language in its table, lists the languages in its drop-down list (or in an
+// adopted selector), and switches the form, and with it every other form, to another language.
+//
+// The operations are grouped by concern, each implemented in a source file of its own:
+//   Verbonix.cpp            construction, destruction, published properties
+//   EntryOperations.cpp     the table's entries
+//   Switching.cpp           after-load step, SetLanguage, ApplyLanguage, broadcasting
+//   EntryBinding.cpp        binding entries to the form, design values, component notification
+//   LanguageList.cpp        the engine's own list of languages
+//   PropertyTranslation.cpp one entry applied to or read from the live form
+//   TextLookup.cpp          program texts by key and references inside values
+//   LanguageData.cpp        the table stored in the form ("LanguagesData")
+//   Selectors.cpp           adopted controls that select the language
+//   LocaleSettings.cpp      regional formats and WIN.INI
+//   LanguageFile.cpp        ".LAN" language files
+//   IniLanguageFile.cpp     INI-style language files
+//   FileErrors.cpp          the error dialog of failed file operations
 class TVerbonix : public TVComboBox {
  public:
   // The language of a new engine: number 0, the one its form was designed in.
@@ -26,6 +64,38 @@ class TVerbonix : public TVComboBox {
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }
 
+  // Published properties.
+  // A text for the form designer; the engine never reads it.
+  const std::string& About() const { return FAbout; }
+  void SetAbout(const std::string& about) { FAbout = about; }
+  // The control that lists the languages instead of the engine (Selectors.cpp); not owned.
+  TComponent* AdoptOn() const { return FAdoptOn; }
+  void SetAdoptOn(TComponent* value);
+  // The first language of a form that no other form decides, and the language a reloaded
+  // language file starts from.
+  const std::string& DefaultLanguage() const { return FDefaultLanguage; }
+  void SetDefaultLanguage(const std::string& name) { FDefaultLanguage = name; }
+  // Languages left out of the list and the selector, compared without regard to letter case.
+  TStrings* LanguageFilter() const;
+  // Copies the lines of filter (nil is ignored) and rebuilds the list.
+  void SetLanguageFilter(TStrings* filter);
+  // A language file that holds the table instead of the form (LanguageFile.cpp).
+  const std::string& LanguageFile() const { return FLanguageFile; }
+  void SetLanguageFile(const std::string& value);
+
+  TTranslateEvent OnTranslate;
+  TTranslatedEvent OnTranslated;
+
+  // The name of the language applied to the form now.
+  const std::string& CurrentLanguage() const { return FCurrentLanguage; }
+  // The form whose components the engine translates: its owner, or its owner's owner.
+  TForm* OwnerForm() const { return FOwnerForm; }
+  // The directory of the program file with its trailing delimiter.
+  const std::string& ProgramDir() const { return FProgramDir; }
+  // The name of the engine's section in a ".LAN" file: the form's class name and the engine's.
+  std::string SectionName() const;
+
+  // The language table (EntryOperations.cpp).
   // Position 0 always holds the base language. Other code appends entries and reads positions
   // here; removing goes through RemoveEntry and ClearEntries, which keep position 0 and take a
   // language's property entries along.
@@ -58,13 +128,151 @@ class TVerbonix : public TVComboBox {
   // Numbers are known only while the engine has a parent control: not while it is torn down.
   std::int32_t FindLanguage(const std::string& name, bool wantNumber) const;
 
+  // Switching languages (Switching.cpp).
+  // Applies the named language to the form unless it is the current one, keeps the list and the
+  // selector in step, raises OnTranslate and OnTranslated and, when broadcast is set, tells the
+  // engines of all other forms to follow. False when nothing was switched or an entry failed.
+  bool SetLanguage(const std::string& name, bool broadcast);
+  // Applies every entry of the language and the design value of everything it does not
+  // translate. False for an unknown or the current language, or when an entry failed.
+  bool ApplyLanguage(const std::string& name);
+  // Posts the selected language to every other engine of every form.
+  void BroadcastLanguage();
+  // Binds the table read with the form, fills the list and chooses the first language.
+  void Loaded() override;
+  // Switches to the language that another engine posted.
+  void WndProc(TMessage& message) override;
+
+  // Binding the table to the form (EntryBinding.cpp).
+  // Binds the property entries to the components at their indexes; entries whose component or
+  // property is missing become unresolved.
+  void ResolveEntries();
+  // Finds the entries' components again by name.
+  void ReindexEntries();
+  void RefreshEntries();
+  // Makes the design values (language 0) anew from the live form.
+  void RebuildBaseEntries();
+
+  // The engine's own list (LanguageList.cpp): one item per listed language, carrying its entry.
+  void RefreshItems(bool translate) override;
+  // The language entry of item index of the list; nullptr when it has none.
+  TLanguageEntry* ItemEntry(int index) const;
+  // The entry of the selected item; nullptr when none is selected.
+  TLanguageEntry* SelectedEntry() const;
+
+  // One entry on the live form (PropertyTranslation.cpp).
+  // Writes the entry's value into its target; false when it was skipped or failed. Never raises.
+  bool ApplyEntry(const TLanguageEntry& entry);
+  // The current value of the entry's target as text, or the empty text. Never raises.
+  std::string ReadEntryValue(const TLanguageEntry& entry);
+  // Property SubIndex of nested's sorted property list; nullptr when there is none.
+  static const TPropInfo* FindNestedProperty(const TLanguageEntry& entry, const TObject& nested);
+  // The current value of a pseudo-property; the empty text for an unknown name.
+  std::string ReadPseudoProperty(const std::string& name);
+
+  // Program texts (TextLookup.cpp).
+  // The text of key in the current language, expanded; the empty text when there is none.
+  std::string LookupText(const std::string& key) const;
+  // Text with every reference (a key between two ampersands) replaced by its text.
+  std::string ExpandText(const std::string& text) const;
+
+  // Selectors (Selectors.cpp).
+  void FillSelector();
+  void SyncSelector();
+  void MenuItemClick(TObject* sender);
+  void TabSetClick(TObject* sender);
+  void ListBoxClick(TObject* sender);
+  void ComboBoxClick(TObject* sender);
+  void RadioGroupClick(TObject* sender);
+  // The engine's own OnChange: switches to the selected language and passes it on.
+  void ListChange(TObject* sender);
+
+  // Regional settings (LocaleSettings.cpp).
+  // Writes the format settings to WIN.INI and tells every top-level window.
+  void WriteIntlSection();
+  bool UpdatesWindowsIni() const { return FUpdateWindowsINI; }
+
+  // The table stored in the form (LanguageData.cpp).
+  void ReadLanguagesData(TStream& stream);
+  void WriteLanguagesData(TStream& stream);
+  void ReadLanguageRecords(TStream& stream);
+  void WriteLanguageRecords(TStream& stream);
+  void ReadPropertyRecords(TStream& stream);
+  void WritePropertyRecords(TStream& stream);
+  // The stored table's date stamp; -1 when it has none.
+  TDateTime DataStamp() const { return FDataStamp; }
+
+  // Language files (LanguageFile.cpp, IniLanguageFile.cpp, FileErrors.cpp).
+  // name with the first "%EXEPath%" (any letter case) replaced by the program's directory.
+  std::string ExpandProgramDir(const std::string& name) const;
+  bool LoadLanguageFile(const std::string& fileName, const std::string& section);
+  bool SaveLanguageFile(const std::string& fileName, const std::string& section);
+  bool LoadIniLanguageFile(const std::string& fileName);
+  bool SaveIniLanguageFile(const std::string& fileName);
+  // Shows "TVerbonix File error (" + name + "): " and the reason for code in the error dialog.
+  static void ShowFileError(const std::string& name, int code);
+
+ protected:
+  // Turns the entries of a removed component unresolved and gives them back to a component of
+  // the same name that comes back.
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
+  class TFormComponents;
+  struct TExpansion;
+
   bool IsBaseLanguageName(const std::string& name) const;
   // Frees the entry at a valid position. A language stays in place while its property entries
   // go, so that FindLanguage still finds it.
   void DisposeEntry(int position);
 
+  void ResolveEntries(const TFormComponents& components);
+  void ReindexEntries(const TFormComponents& components);
+
+  // The text of the selected item; empty when none is selected.
+  std::string SelectedText() const;
+  // Selects the first item of that language, if there is one.
+  void SelectLanguageNo(std::int32_t number);
+  // object as a language entry when it is one of the table's now; nullptr for anything else,
+  // also for an entry that has been freed, which is never read.
+  TLanguageEntry* LiveLanguageEntry(TObject* object) const;
+
+  // ApplyEntry, with the string lists it changes held back in lists when that is given.
+  bool ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists);
+  // Applies a pseudo-property: a regional setting or a command of the system menu.
+  bool ApplyPseudoProperty(const std::string& name, const std::string& value);
+
+  std::string LookupText(const std::string& key, TExpansion& expansion) const;
+  std::string ExpandText(const std::string& text, TExpansion& expansion) const;
+
+  // The handler of the four adopted controls that list the languages as lines.
+  void SelectorClick(TObject* sender);
+  // Frees the menu items the engine made and a refill removed, but the one being clicked.
+  void FreeRetiredItems();
+
+  // Loads LanguageFile, a ".LAN" file by the engine's section, any other as INI-style file.
+  bool LoadFromLanguageFile();
+  // Loads LanguageFile again when it changed on disk since it was last loaded.
+  void ReloadChangedLanguageFile();
+  // Saves the table to LanguageFile, by its kind as LoadFromLanguageFile reads it.
+  void SaveToLanguageFile();
+
   TLanguageTable FLanguages;
+  TTextIndex FTextIndex;
+  TForm* FOwnerForm = nullptr;
+  std::string FCurrentLanguage;
+  std::string FDefaultLanguage;
+  std::string FAbout;
+  std::string FLanguageFile;
+  std::unique_ptr<TStringList> FLanguageFilter;
+  TComponent* FAdoptOn = nullptr;
+  std::vector<TMenuItem*> FRetiredItems;
+  TMenuItem* FClickedItem = nullptr;
+  bool FUpdateWindowsINI = false;
+  TDateTime FDataStamp = -1.0;
+  std::int32_t FLanguageFileAge = 0;
+  bool FLoadingLanguageFile = false;
+  std::string FProgramDir;
 };
 
 }  // namespace qp

@@ -1,0 +1,168 @@
+// Controls that the engine adopts as the form's language selector.
+#include <optional>
+#include <utility>
+
+#include "components/Verbonix/Verbonix.h"
+#include "platform/core/StringList.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/TabSet.h"
+
+namespace qp {
+namespace {
+
+// An adopted control that lists the languages as lines: a tab set, list box, combo box or radio
+// group, with its selection and the engine's handler for its clicks.
+struct TLineSelector {
+  TControl* Control;
+  TStrings* Lines;
+  std::int32_t (*Selected)(const TControl&);
+  void (*Select)(TControl&, std::int32_t);
+  void (TVerbonix::*Handler)(TObject*);
+};
+
+template <class T>
+TLineSelector SelectorFor(T* control, TStrings* lines, void (TVerbonix::*handler)(TObject*)) {
+  return {control, lines, [](const TControl& c) { return static_cast<const T&>(c).ItemIndex(); },
+          [](TControl& c, std::int32_t index) { static_cast<T&>(c).SetItemIndex(index); }, handler};
+}
+
+std::optional<TLineSelector> LineSelectorOf(TObject* component) {
+  if (auto* tabs = dynamic_cast<TTabSet*>(component)) {
+    return TLineSelector{
+        tabs, tabs->Tabs(),
+        [](const TControl& c) { return static_cast<const TTabSet&>(c).TabIndex(); },
+        [](TControl& c, std::int32_t index) { static_cast<TTabSet&>(c).SetTabIndex(index); },
+        &TVerbonix::TabSetClick};
+  }
+  if (auto* list = dynamic_cast<TListBox*>(component))
+    return SelectorFor(list, list->Items(), &TVerbonix::ListBoxClick);
+  if (auto* combo = dynamic_cast<TComboBox*>(component))
+    return SelectorFor(combo, combo->Items(), &TVerbonix::ComboBoxClick);
+  if (auto* group = dynamic_cast<TRadioGroup*>(component))
+    return SelectorFor(group, group->Items(), &TVerbonix::RadioGroupClick);
+  return std::nullopt;
+}
+
+// The item whose children list the languages: an adopted menu item, or the top level of an
+// adopted main or popup menu.
+TMenuItem* MenuSelectorOf(TObject* component) {
+  if (auto* item = dynamic_cast<TMenuItem*>(component)) return item;
+  if (auto* menu = dynamic_cast<TMenu*>(component)) {
+    if (dynamic_cast<TMainMenu*>(menu) != nullptr || dynamic_cast<TPopupMenu*>(menu) != nullptr)
+      return menu->Items();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TVerbonix::SetAdoptOn(TComponent* value) {
+  if (value == FAdoptOn) return;
+  if (value != nullptr && !LineSelectorOf(value) && MenuSelectorOf(value) == nullptr) {
+    ShowMessage("Error setting AdoptOn property, an illigal component");
+    return;
+  }
+  FAdoptOn = value;
+  // A form being read fills its selector when it is loaded.
+  if (!IsLoading()) RefreshItems(false);
+}
+
+void TVerbonix::FillSelector() {
+  SetVisible(false);
+  if (const auto selector = LineSelectorOf(FAdoptOn)) {
+    selector->Control->OnClick = TNotifyEvent(this, selector->Handler);
+    selector->Lines->Clear();
+    for (int i = 0; i < Items()->Count(); ++i)
+      selector->Lines->AddObject(Items()->Strings(i), Items()->Objects(i));
+    return;
+  }
+  TMenuItem* menu = MenuSelectorOf(FAdoptOn);
+  if (menu == nullptr) return;
+  for (int i = menu->Count() - 1; i >= 0; --i) {
+    TMenuItem* child = menu->Items(i);
+    menu->Remove(child);
+    // What the form made stays the form's; what the engine made goes.
+    if (child->Owner() == this) FRetiredItems.push_back(child);
+  }
+  FreeRetiredItems();
+  // Each new item goes to the top, so the menu lists the languages in reverse.
+  for (int i = 0; i < Items()->Count(); ++i) {
+    auto* item = new TMenuItem(this);
+    item->SetCaption(Items()->Strings(i));
+    item->OnClick = TNotifyEvent(this, &TVerbonix::MenuItemClick);
+    item->SetRadioItem(true);
+    menu->Insert(0, item);
+  }
+}
+
+void TVerbonix::FreeRetiredItems() {
+  // The item whose click is being handled lives on until a later refill.
+  std::erase_if(FRetiredItems, [this](TMenuItem* item) {
+    if (item == FClickedItem) return false;
+    delete item;
+    return true;
+  });
+}
+
+void TVerbonix::SyncSelector() {
+  if (FAdoptOn == nullptr) return;
+  const std::string current = IsDesigning() ? FLanguages.Items(0)->Value : SelectedText();
+  if (const auto selector = LineSelectorOf(FAdoptOn)) {
+    selector->Select(*selector->Control, selector->Lines->IndexOf(current));
+  } else if (TMenuItem* menu = MenuSelectorOf(FAdoptOn)) {
+    for (int i = 0; i < menu->Count(); ++i)
+      menu->Items(i)->SetChecked(menu->Items(i)->Caption() == current);
+  }
+}
+
+void TVerbonix::MenuItemClick(TObject* sender) {
+  auto* item = dynamic_cast<TMenuItem*>(sender);
+  if (item == nullptr || item->Caption() == SelectedText()) return;
+  const TLanguageEntry* entry = ItemEntry(Items()->IndexOf(item->Caption()));
+  if (entry == nullptr) return;
+  TMenuItem* const outer = std::exchange(FClickedItem, item);
+  try {
+    SetLanguage(entry->Value, true);
+  } catch (...) {
+    FClickedItem = outer;
+    throw;
+  }
+  FClickedItem = outer;
+}
+
+void TVerbonix::TabSetClick(TObject* sender) {
+  SelectorClick(sender);
+}
+
+void TVerbonix::ListBoxClick(TObject* sender) {
+  SelectorClick(sender);
+}
+
+void TVerbonix::ComboBoxClick(TObject* sender) {
+  SelectorClick(sender);
+}
+
+void TVerbonix::RadioGroupClick(TObject* sender) {
+  SelectorClick(sender);
+}
+
+void TVerbonix::SelectorClick(TObject* sender) {
+  const auto selector = LineSelectorOf(sender);
+  if (!selector) return;
+  const std::int32_t line = selector->Selected(*selector->Control);
+  if (line < 0 || line >= selector->Lines->Count()) return;
+  if (selector->Lines->Strings(line) == SelectedText()) return;
+  // A control adopted earlier keeps its lines; their entries may have gone since.
+  if (const TLanguageEntry* entry = LiveLanguageEntry(selector->Lines->Objects(line)))
+    SetLanguage(entry->Value, true);
+}
+
+void TVerbonix::ListChange(TObject* /*sender*/) {
+  if (const TLanguageEntry* entry = SelectedEntry()) SetLanguage(entry->Value, true);
+}
+
+}  // namespace qp

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "components/Verbonix/LanguageTable.h"
+
+namespace qp {
+
+// Answers the table's searches for languages and program texts without walking the table: what a
+// walk in table order would find first. It rebuilds itself when the table's positions changed
+// and checks each candidate's kind, number and name when asked, so an entry that turned
+// unresolved or moved to another language in place is judged as it is now.
+class TTextIndex {
+ public:
+  // The first language entry named name, and its position; nullptr when there is none.
+  const TLanguageEntry* FindLanguage(const TLanguageTable& table, std::string_view name,
+                                     int* position = nullptr) const;
+  // The first property entry from position 1 on whose property name is "#" followed by key and
+  // whose language is language; nullptr when there is none.
+  const TLanguageEntry* FindText(const TLanguageTable& table, std::int32_t language,
+                                 std::string_view key) const;
+  // Whether object is one of the table's language entries now, found without reading it.
+  bool IsLanguageEntry(const TLanguageTable& table, const void* object) const;
+
+ private:
+  struct TextKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  struct Located {
+    const TLanguageEntry* Entry;
+    int Position;
+  };
+
+  void Update(const TLanguageTable& table) const;
+
+  mutable std::uint64_t version_ = ~std::uint64_t{0};
+  mutable std::vector<Located> languages_;
+  // Keyed by the text's key, without its "#"; each list in table order.
+  mutable std::unordered_map<std::string, std::vector<const TLanguageEntry*>, TextKeyHash,
+                             std::equal_to<>>
+      texts_;
+};
+
+}  // namespace qp
