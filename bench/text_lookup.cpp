@@ -1,0 +1,157 @@
+// LookupText against glibc's gettext on a catalogue of the same keys, built with msgfmt; the
+// program ends by printing how many times the engine's lookup takes gettext's time.
+#include <benchmark/benchmark.h>
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "components/Verbonix/Verbonix.h"
+#include "platform/ui/Forms.h"
+
+namespace qp {
+namespace {
+
+std::string KeyOf(std::int64_t i) {
+  return "Label" + std::to_string(i) + "_caption";
+}
+
+// The keys in a shuffled order, so that lookups do not walk memory in table order.
+std::vector<std::string> Probes(std::int64_t n) {
+  std::vector<std::string> keys;
+  for (std::int64_t i = 0; i < n; ++i)
+    keys.push_back(KeyOf(i));
+  std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+  return keys;
+}
+
+// An engine whose current language holds n texts; the base language holds as many.
+class TTexts {
+ public:
+  explicit TTexts(std::int64_t n) {
+    engine_ = new TVerbonix(&form_);
+    engine_->SetName("Verbonix1");
+    engine_->SetParent(&form_);
+    engine_->Languages().Items(0)->Value = "Deutsch";
+    engine_->AddLanguage("Englisch", nullptr);
+    for (std::int32_t language : {0, 1}) {
+      for (std::int64_t i = 0; i < n; ++i) {
+        auto entry = TVerbonix::NewEntry(ekProperty);
+        entry->LanguageNo = language;
+        entry->ComponentName = "Verbonix1";
+        entry->PropertyName = "#" + KeyOf(i);
+        entry->Value = (language == 0 ? "Text " : "Text in English ") + std::to_string(i);
+        engine_->Languages().Add(std::move(entry));
+      }
+    }
+    engine_->Loaded();
+    engine_->SetLanguage("Englisch", false);
+  }
+
+  const TVerbonix& Engine() const { return *engine_; }
+
+ private:
+  TForm form_{nullptr};
+  TVerbonix* engine_;
+};
+
+void LookupText(benchmark::State& state) {
+  const TTexts texts(state.range(0));
+  const std::vector<std::string> probes = Probes(state.range(0));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(texts.Engine().LookupText(probes[next]));
+    next = next + 1 == probes.size() ? 0 : next + 1;
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(LookupText)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::o1);
+
+// A catalogue of n keys for the language "en", compiled by msgfmt into a directory of its own.
+std::string CompileCatalogue(std::int64_t n) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("qp-bench-gettext-" + std::to_string(n));
+  const std::filesystem::path messages = root / "en" / "LC_MESSAGES";
+  std::filesystem::create_directories(messages);
+  const std::filesystem::path po = root / "texts.po";
+  {
+    std::ofstream out(po);
+    out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    for (std::int64_t i = 0; i < n; ++i)
+      out << "msgid \"" << KeyOf(i) << "\"\nmsgstr \"Text in English " << i << "\"\n\n";
+  }
+  const std::string command =
+      "msgfmt -o '" + (messages / "quietpane.mo").string() + "' '" + po.string() + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  return root.string();
+}
+
+void Gettext(benchmark::State& state) {
+  const std::string catalogue = CompileCatalogue(state.range(0));
+  if (catalogue.empty()) {
+    state.SkipWithError("msgfmt (Debian's gettext package) is missing");
+    return;
+  }
+  // gettext translates nothing in the "C" locale; C.UTF-8 with LANGUAGE picks the catalogue.
+  setenv("LANGUAGE", "en", 1);
+  std::setlocale(LC_ALL, "C.UTF-8");
+  bindtextdomain("quietpane", catalogue.c_str());
+  textdomain("quietpane");
+  const std::vector<std::string> probes = Probes(state.range(0));
+  if (probes.front() == gettext(probes.front().c_str())) {
+    state.SkipWithError("gettext found no catalogue");
+    return;
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(std::string(gettext(probes[next].c_str())));
+    next = next + 1 == probes.size() ? 0 : next + 1;
+  }
+  std::setlocale(LC_ALL, "C");
+  std::filesystem::remove_all(catalogue);
+}
+BENCHMARK(Gettext)->RangeMultiplier(10)->Range(1000, 100000);
+
+// Keeps the time per iteration of each run, to print the two lookups side by side at the end.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        times_[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatios() const {
+    for (const char* size : {"1000", "10000", "100000"}) {
+      const auto own = times_.find(std::string("LookupText/") + size);
+      const auto theirs = times_.find(std::string("Gettext/") + size);
+      if (own == times_.end() || theirs == times_.end()) continue;
+      std::cout << "LookupText / gettext at " << size << " texts: " << own->second / theirs->second
+                << "\n";
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace qp
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  qp::TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}
