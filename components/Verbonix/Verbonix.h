@@ -8,6 +8,7 @@
 #include "components/Verbonix/LanguageEntry.h"
 #include "components/Verbonix/LanguageTable.h"
 #include "components/Verbonix/SortList.h"
+#include "platform/system/DateTime.h"
 
 namespace qp {
 
@@ -58,6 +59,30 @@ class TVerbonix : public TVComboBox {
   // Numbers are known only while the engine has a parent control: not while it is torn down.
   std::int32_t FindLanguage(const std::string& name, bool wantNumber) const;
 
+  // The table travels with the form as the binary property "LanguagesData": the languages part
+  // (date stamp and languages) followed by the properties part (property entries). An engine
+  // with a language file keeps it there instead, and reads and writes nothing here.
+  void DefineProperties(TFiler& filer) override;
+  void ReadLanguagesData(TStream& stream);
+  void WriteLanguagesData(TStream& stream);
+  // From the stream's position on. Reading raises EReadError for data that ends early and
+  // EInvalidGraphic for a broken icon; the entries read until then stay in the table.
+  //
+  // A language of number 0 is the base language: the entry at position 0 takes its name and
+  // icon. A language whose number the table already has displaces that language, which comes
+  // back under a new number unless the new one is listed among the items.
+  void ReadLanguageRecords(TStream& stream);
+  // Writes today's date as the stamp of data that has none. An icon larger than its slot is
+  // stored as the image of it that fits alone; EInvalidGraphic when none does.
+  void WriteLanguageRecords(TStream& stream);
+  // Of several records of one language, component, property and sub-index, the last value
+  // counts, at the place of the first.
+  void ReadPropertyRecords(TStream& stream);
+  // Unresolved entries are left out.
+  void WritePropertyRecords(TStream& stream);
+  // The stored table's date stamp; -1 when it has none.
+  TDateTime DataStamp() const { return FDataStamp; }
+
  private:
   bool IsBaseLanguageName(const std::string& name) const;
   // Frees the entry at a valid position. A language stays in place while its property entries
@@ -65,6 +90,9 @@ class TVerbonix : public TVComboBox {
   void DisposeEntry(int position);
 
   TLanguageTable FLanguages;
+  TDateTime FDataStamp = -1.0;
+  // The published LanguageFile comes later; empty here.
+  std::string FLanguageFile;
 };
 
 }  // namespace qp
