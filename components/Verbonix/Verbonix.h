@@ -83,6 +83,10 @@ class TVerbonix : public TVComboBox {
   // The stored table's date stamp; -1 when it has none.
   TDateTime DataStamp() const { return FDataStamp; }
 
+  // Shows "TVerbonix File error (" + name + "): " and the reason for code in the error dialog,
+  // with the normal cursor while it is open.
+  static void ShowFileError(const std::string& name, int code);
+
  private:
   bool IsBaseLanguageName(const std::string& name) const;
   // Frees the entry at a valid position. A language stays in place while its property entries
