@@ -42,29 +42,18 @@ using worked::StoredShortText;
 using worked::TStoredLanguage;
 using worked::TStoredProperty;
 
-// A languages part without languages, and a properties part of the given records.
-std::string NoLanguages(const std::string& stamp = "35317") {
-  return StoredShortText(stamp) + StoredNumber(1) + StoredNumber(0);
+using worked::StoredLanguagesPart;
+using worked::StoredPropertiesPart;
+
+// A languages part without languages.
+std::string NoLanguages(const std::string& stamp = worked::kMainFormStamp) {
+  return StoredLanguagesPart("", stamp);
 }
 
-std::string PropertiesPart(const std::vector<TStoredProperty>& properties) {
-  std::string part;
-  for (const TStoredProperty& property : properties)
-    part += worked::StoredPropertyRecord(property);
-  return part + StoredNumber(0);
-}
-
-// A language record with an icon slot: the icon file, padded to the slot.
+// A language whose icon slot is filled up with bytes that readers must skip.
 std::string LanguageWithIcon(std::int32_t number, const std::string& name,
                              const std::vector<std::uint8_t>& iconFile) {
-  std::string slot(iconFile.begin(), iconFile.end());
-  slot.resize(kIconSlotSize, '\x5A');
-  return StoredNumber(1) + StoredNumber(0) + StoredNumber(number) + StoredShortText(name) +
-         StoredNumber(1) + slot;
-}
-
-std::string LanguagesPart(const std::string& records) {
-  return StoredShortText("35317") + StoredNumber(1) + records + StoredNumber(0);
+  return worked::StoredLanguageRecordWithIcon({number, name}, iconFile, '\x5A');
 }
 
 // A 16-colour icon of 32 by 32 pixels fills its slot exactly.
@@ -247,7 +236,7 @@ TEST_F(LanguageDataTest, APropertyRecordOfAnotherKindIsItsKindWordAlone) {
 }
 
 TEST_F(LanguageDataTest, OfRecordsWithOneKeyTheLastValueStaysAtThePlaceOfTheFirst) {
-  Read(NoLanguages() + PropertiesPart({
+  Read(NoLanguages() + StoredPropertiesPart({
                            {1, "Ende", "Beenden1", "Caption"},
                            {1, "Info", "Info1", "Caption"},
                            {1, "Quit", "Beenden1", "Caption"},
@@ -275,16 +264,16 @@ TEST_F(LanguageDataTest, RecordsWhoseNamesOnlyJoinToTheSameTextStaySeparate) {
       {11, "g", "Label", "Caption"},    {1, "h", "1Label", "Caption"},
       {1, "i", "TForm1", "#Key-1", -1}, {1, "j", "TForm1", "#Key", -11},
   };
-  Read(NoLanguages() + PropertiesPart(records));
+  Read(NoLanguages() + StoredPropertiesPart(records));
   EXPECT_EQ(Properties(), records);
 }
 
 TEST_F(LanguageDataTest, StoredTextsEndAtAZeroByteAsTheTableHoldsThem) {
   Read(NoLanguages().substr(0, 8) + worked::StoredLanguageRecord({1, std::string("Eng\0x", 5)}) +
        StoredNumber(0) +
-       PropertiesPart({{1, std::string("Ende\0Quit", 9), std::string("Beenden1\0", 9),
-                        std::string("Caption\0Hint", 12)},
-                       {1, "Exit", "Beenden1", "Caption"}}));
+       StoredPropertiesPart({{1, std::string("Ende\0Quit", 9), std::string("Beenden1\0", 9),
+                              std::string("Caption\0Hint", 12)},
+                             {1, "Exit", "Beenden1", "Caption"}}));
 
   EXPECT_EQ(Languages(), (std::vector<TStoredLanguage>{{0, "English"}, {1, "Eng"}}));
   EXPECT_EQ(Properties(), (std::vector<TStoredProperty>{{1, "Exit", "Beenden1", "Caption"}}));
@@ -292,9 +281,9 @@ TEST_F(LanguageDataTest, StoredTextsEndAtAZeroByteAsTheTableHoldsThem) {
 
 TEST_F(LanguageDataTest, ALanguageOfNumber0RenamesTheBaseLanguageInPlace) {
   const TLanguageEntry* base = engine.Languages().Items(0);
-  Read(LanguagesPart(worked::StoredLanguageRecord({1, "Englisch"}) +
-                     LanguageWithIcon(0, "Deutsch", SlotSizedIcon()) +
-                     worked::StoredLanguageRecord({0, "Bairisch"})) +
+  Read(StoredLanguagesPart(worked::StoredLanguageRecord({1, "Englisch"}) +
+                           LanguageWithIcon(0, "Deutsch", SlotSizedIcon()) +
+                           worked::StoredLanguageRecord({0, "Bairisch"})) +
        StoredNumber(0));
 
   EXPECT_EQ(Languages(), (std::vector<TStoredLanguage>{{0, "Bairisch"}, {1, "Englisch"}}));
@@ -329,9 +318,9 @@ TEST_F(LanguageDataTest, ALanguageDisplacedByItsNumberComesBackUnlessTheNewNameI
     for (const std::string& item : c.items)
       engine.Items()->Add(item);
 
-    Read(LanguagesPart(worked::StoredLanguageRecord({0, "Deutsch"}) +
-                       LanguageWithIcon(1, "Englisch", SlotSizedIcon()) +
-                       worked::StoredLanguageRecord({1, "Nederlands"})) +
+    Read(StoredLanguagesPart(worked::StoredLanguageRecord({0, "Deutsch"}) +
+                             LanguageWithIcon(1, "Englisch", SlotSizedIcon()) +
+                             worked::StoredLanguageRecord({1, "Nederlands"})) +
          StoredNumber(0));
 
     EXPECT_EQ(Languages(), c.languages) << ::testing::PrintToString(c.items);
@@ -347,7 +336,7 @@ TEST_F(LanguageDataTest, AnIconTakesItsSlotOf766BytesWhateverItsLength) {
   const std::string languages = LanguageWithIcon(1, "Englisch", SlotSizedIcon()) +
                                 LanguageWithIcon(2, "Nederlands", small) +
                                 worked::StoredLanguageRecord({3, "Svenska"});
-  Read(LanguagesPart(languages) + PropertiesPart({{1, "Exit", "Beenden1", "Caption"}}));
+  Read(StoredLanguagesPart(languages) + StoredPropertiesPart({{1, "Exit", "Beenden1", "Caption"}}));
 
   EXPECT_EQ(Languages(), (std::vector<TStoredLanguage>{
                              {0, "English"}, {1, "Englisch"}, {2, "Nederlands"}, {3, "Svenska"}}));
@@ -374,8 +363,8 @@ TEST_F(LanguageDataTest, AnIconTakesItsSlotOf766BytesWhateverItsLength) {
 TEST_F(LanguageDataTest, AnIconFlagOfZeroOrLessMeansThatNoIconFollows) {
   for (const std::int32_t flag : {0, -1, -32768}) {
     engine.ClearEntries();
-    Read(LanguagesPart(StoredNumber(1) + StoredNumber(0) + StoredNumber(1) +
-                       StoredShortText("Englisch") + StoredNumber(flag)) +
+    Read(StoredLanguagesPart(StoredNumber(1) + StoredNumber(0) + StoredNumber(1) +
+                             StoredShortText("Englisch") + StoredNumber(flag)) +
          StoredNumber(0));
     EXPECT_EQ(Languages(), (std::vector<TStoredLanguage>{{0, "English"}, {1, "Englisch"}}));
     EXPECT_EQ(IconOf(engine, "Englisch"), nullptr) << flag;
@@ -489,11 +478,11 @@ TEST_F(LanguageDataTest, ABrokenOrCutIconRaisesItsErrorAndKeepsTheLanguagesBefor
   const std::string withBroken = LanguageWithIcon(2, "Nederlands", broken);
   const std::string withGood = LanguageWithIcon(2, "Nederlands", SlotSizedIcon());
 
-  EXPECT_THROW(Read(LanguagesPart(before + withBroken)), EInvalidGraphic);
+  EXPECT_THROW(Read(StoredLanguagesPart(before + withBroken)), EInvalidGraphic);
   EXPECT_EQ(Languages(), (std::vector<TStoredLanguage>{{0, "English"}, {1, "Englisch"}}));
 
   engine.ClearEntries();
-  const std::string whole = LanguagesPart(before + withGood);
+  const std::string whole = StoredLanguagesPart(before + withGood);
   EXPECT_THROW(Read(whole.substr(0, whole.size() - 100)), EReadError);
   EXPECT_EQ(Languages(), (std::vector<TStoredLanguage>{{0, "English"}, {1, "Englisch"}}));
 }

@@ -45,6 +45,16 @@ inline std::string StoredLanguageRecord(const TStoredLanguage& language) {
          StoredShortText(language.Name) + StoredNumber(0);
 }
 
+// A language record whose icon file fills its slot of 766 bytes, padded with filler.
+inline std::string StoredLanguageRecordWithIcon(const TStoredLanguage& language,
+                                                const std::vector<std::uint8_t>& iconFile,
+                                                char filler = '\0') {
+  std::string slot(iconFile.begin(), iconFile.end());
+  slot.resize(766, filler);
+  return StoredNumber(1) + StoredNumber(0) + StoredNumber(language.LanguageNo) +
+         StoredShortText(language.Name) + StoredNumber(1) + slot;
+}
+
 inline std::string StoredPropertyRecord(const TStoredProperty& property) {
   return StoredNumber(1) + StoredNumber(1) + StoredNumber(property.LanguageNo) +
          StoredShortText(property.Value) + StoredShortText(property.ComponentName) +
@@ -52,6 +62,20 @@ inline std::string StoredPropertyRecord(const TStoredProperty& property) {
 }
 
 inline const std::string kMainFormStamp = "35317";
+
+// The stamp, the format word, the language records and the end word.
+inline std::string StoredLanguagesPart(const std::string& records,
+                                       const std::string& stamp = kMainFormStamp) {
+  return StoredShortText(stamp) + StoredNumber(1) + records + StoredNumber(0);
+}
+
+// The property records and the end word.
+inline std::string StoredPropertiesPart(const std::vector<TStoredProperty>& properties) {
+  std::string part;
+  for (const TStoredProperty& property : properties)
+    part += StoredPropertyRecord(property);
+  return part + StoredNumber(0);
+}
 
 inline std::vector<TStoredLanguage> MainFormLanguages() {
   return {{0, "Deutsch"}, {1, "Englisch"}};
@@ -81,20 +105,17 @@ inline std::vector<TStoredProperty> MainFormProperties() {
   return properties;
 }
 
-// The stamp, the format word, the language records and the end word: 43 bytes.
+// 43 bytes.
 inline std::string MainFormLanguagesPart() {
-  std::string part = StoredShortText(kMainFormStamp) + StoredNumber(1);
+  std::string records;
   for (const TStoredLanguage& language : MainFormLanguages())
-    part += StoredLanguageRecord(language);
-  return part + StoredNumber(0);
+    records += StoredLanguageRecord(language);
+  return StoredLanguagesPart(records);
 }
 
-// The property records and the end word: 568 bytes.
+// 568 bytes.
 inline std::string MainFormPropertiesPart() {
-  std::string part;
-  for (const TStoredProperty& property : MainFormProperties())
-    part += StoredPropertyRecord(property);
-  return part + StoredNumber(0);
+  return StoredPropertiesPart(MainFormProperties());
 }
 
 inline std::string MainFormLanguagesData() {
