@@ -1,5 +1,7 @@
 // The engine's table stored with its form as "LanguagesData": the languages part and the
 // properties part, which the language file reuses as the bodies of its sections.
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -154,8 +156,20 @@ std::string RecordKey(const TLanguageEntry& entry) {
   return key;
 }
 
-void WriteEntryKind(TStream& stream, TEntryKind kind) {
-  WriteNumber(stream, static_cast<std::int32_t>(kind), false);
+// A record list: every entry of the kind, in table order, as a record that starts with the
+// continue word, the kind and the language number; then the end word.
+template <class WriteRest>
+void WriteRecords(TStream& stream, const TLanguageTable& table, TEntryKind kind,
+                  WriteRest writeRest) {
+  for (int i = 0; i < table.Count(); ++i) {
+    const TLanguageEntry* entry = table.Items(i);
+    if (entry == nullptr || entry->Kind != kind) continue;
+    WriteNumber(stream, kMoreRecords, false);
+    WriteNumber(stream, static_cast<std::int32_t>(kind), false);
+    WriteNumber(stream, entry->LanguageNo, false);
+    writeRest(*entry);
+  }
+  WriteNumber(stream, kEndOfList, false);
 }
 
 }  // namespace
@@ -196,20 +210,14 @@ void TVerbonix::WriteLanguageRecords(TStream& stream) {
   const TCursorShown hourglass(crHourGlass);
   WriteText(stream, FloatToStr(FDataStamp == -1.0 ? Date() : FDataStamp));
   WriteNumber(stream, kFormatWord, false);
-  for (int i = 0; i < FLanguages.Count(); ++i) {
-    const TLanguageEntry* language = FLanguages.Items(i);
-    if (language == nullptr || language->Kind != ekLanguage) continue;
-    WriteNumber(stream, kMoreRecords, false);
-    WriteEntryKind(stream, ekLanguage);
-    WriteNumber(stream, language->LanguageNo, false);
-    WriteText(stream, language->Value);
+  WriteRecords(stream, FLanguages, ekLanguage, [&stream](const TLanguageEntry& language) {
+    WriteText(stream, language.Value);
     // An empty icon would fill its slot with an icon file that no reader accepts.
-    const TIcon* icon = language->Icon();
+    const TIcon* icon = language.Icon();
     const bool hasIcon = icon != nullptr && !icon->Empty();
     WriteNumber(stream, hasIcon ? 1 : 0, false);
-    if (hasIcon) WriteIconSlot(stream, *icon, language->Value);
-  }
-  WriteNumber(stream, kEndOfList, false);
+    if (hasIcon) WriteIconSlot(stream, *icon, language.Value);
+  });
 }
 
 void TVerbonix::ReadPropertyRecords(TStream& stream) {
@@ -235,18 +243,12 @@ void TVerbonix::ReadPropertyRecords(TStream& stream) {
 }
 
 void TVerbonix::WritePropertyRecords(TStream& stream) {
-  for (int i = 0; i < FLanguages.Count(); ++i) {
-    const TLanguageEntry* entry = FLanguages.Items(i);
-    if (entry == nullptr || entry->Kind != ekProperty) continue;
-    WriteNumber(stream, kMoreRecords, false);
-    WriteEntryKind(stream, ekProperty);
-    WriteNumber(stream, entry->LanguageNo, false);
-    WriteText(stream, entry->Value);
-    WriteText(stream, entry->ComponentName);
-    WriteText(stream, entry->PropertyName);
-    WriteNumber(stream, entry->SubIndex, false);
-  }
-  WriteNumber(stream, kEndOfList, false);
+  WriteRecords(stream, FLanguages, ekProperty, [&stream](const TLanguageEntry& entry) {
+    WriteText(stream, entry.Value);
+    WriteText(stream, entry.ComponentName);
+    WriteText(stream, entry.PropertyName);
+    WriteNumber(stream, entry.SubIndex, false);
+  });
 }
 
 }  // namespace qp
