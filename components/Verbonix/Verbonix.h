@@ -193,11 +193,26 @@ class TVerbonix : public TVComboBox {
   bool UpdatesWindowsIni() const { return FUpdateWindowsINI; }
 
   // The table stored in the form (LanguageData.cpp).
+  // The table travels with the form as the binary property "LanguagesData": the languages part
+  // (date stamp and languages) followed by the properties part (property entries). An engine
+  // with a language file keeps it there instead, and reads and writes nothing here.
+  void DefineProperties(TFiler& filer) override;
   void ReadLanguagesData(TStream& stream);
   void WriteLanguagesData(TStream& stream);
+  // From the stream's position on. Reading raises EReadError for data that ends early and
+  // EInvalidGraphic for a broken icon; the entries read until then stay in the table.
+  //
+  // A language of number 0 is the base language: the entry at position 0 takes its name and
+  // icon. A language whose number the table already has displaces that language, which comes
+  // back under a new number unless the new one is listed among the items.
   void ReadLanguageRecords(TStream& stream);
+  // Writes today's date as the stamp of data that has none. An icon larger than its slot is
+  // stored as the image of it that fits alone; EInvalidGraphic when none does.
   void WriteLanguageRecords(TStream& stream);
+  // Of several records of one language, component, property and sub-index, the last value
+  // counts, at the place of the first.
   void ReadPropertyRecords(TStream& stream);
+  // Unresolved entries are left out.
   void WritePropertyRecords(TStream& stream);
   // The stored table's date stamp; -1 when it has none.
   TDateTime DataStamp() const { return FDataStamp; }
@@ -209,7 +224,8 @@ class TVerbonix : public TVComboBox {
   bool SaveLanguageFile(const std::string& fileName, const std::string& section);
   bool LoadIniLanguageFile(const std::string& fileName);
   bool SaveIniLanguageFile(const std::string& fileName);
-  // Shows "TVerbonix File error (" + name + "): " and the reason for code in the error dialog.
+  // Shows "TVerbonix File error (" + name + "): " and the reason for code in the error dialog,
+  // with the normal cursor while it is open.
   static void ShowFileError(const std::string& name, int code);
 
  protected:

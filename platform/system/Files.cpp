@@ -2,7 +2,22 @@
 
 namespace qp {
 
+namespace detail {
+bool fileFaultArmed = false;
+}  // namespace detail
+
 namespace {
+
+struct TFileFault {
+  std::int64_t failingCall = 0;
+  int code = FileError::Success;
+  std::int64_t calls = 0;
+};
+
+TFileFault& Fault() {
+  static TFileFault fault;
+  return fault;
+}
 
 constexpr std::string_view kNameDelimiters = "\\/:";
 
@@ -13,6 +28,24 @@ std::size_t NameStart(std::string_view fileName) {
 }
 
 }  // namespace
+
+void ArmFileFault(std::int64_t failingCall, int code) {
+  Fault() = {failingCall, code, 0};
+  detail::fileFaultArmed = true;
+}
+
+void DisarmFileFault() {
+  detail::fileFaultArmed = false;
+}
+
+std::int64_t FileCallsCounted() {
+  return Fault().calls;
+}
+
+int detail::CountFileCall() {
+  TFileFault& fault = Fault();
+  return ++fault.calls == fault.failingCall ? fault.code : FileError::Success;
+}
 
 std::string ExtractFileExt(std::string_view fileName) {
   const auto name = fileName.substr(NameStart(fileName));

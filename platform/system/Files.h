@@ -18,6 +18,7 @@ constexpr int TooManyOpenFiles = 4;
 constexpr int AccessDenied = 5;
 constexpr int BadHandle = 6;
 constexpr int NotEnoughMemory = 8;
+constexpr int NotSameDevice = 17;
 constexpr int GeneralFailure = 31;
 constexpr int SharingViolation = 32;
 constexpr int FileExists = 80;
@@ -69,6 +70,15 @@ TCountResult FileWrite(THandle handle, const void* buffer, std::size_t count);
 TPositionResult FileSeek(THandle handle, std::int64_t offset, TSeekOrigin origin);
 // Cuts or extends the file; the file position stays where it was.
 int FileSetSize(THandle handle, std::int64_t size);
+// Waits until what was written through the handle is on the disk; 5 for a handle that cannot
+// write.
+int FileFlush(THandle handle);
+// Puts source in the place of target in one step, replacing a target that exists, and waits
+// until the change is on the disk: whatever happens, target is the old file or the new one (a
+// code that says the change may not be on the disk yet comes after the move). Both must lie on
+// one volume (17 otherwise). Another open that keeps others from writing the target makes it
+// fail with 5 on every system; on Windows any open of the target does.
+int FileReplace(const std::string& source, const std::string& target);
 
 // 0 when a file of that name exists, otherwise the code an open would report: 2 for a missing
 // file, 3 when a directory on the way is missing, 5 for a directory.
@@ -84,6 +94,26 @@ std::string TempDirectory();
 // characters, then a hex number and ".TMP") and returns that name; 267 when there is no such
 // directory.
 TNameResult CreateTempFile(const std::string& directory, const std::string& prefix);
+
+// Test-only: makes one file call fail, so that a test can fail an operation at each of its file
+// calls in turn. Once armed, the calls that answer a code (all of the above from FileOpen to
+// FileReplace, FileCheckExists and CreateTempFile) are counted from 1, and call number
+// failingCall fails with code without reaching the system; a failing FileClose still releases
+// its handle, as a failed close does on the systems. A failingCall of 0 only counts. Unarmed,
+// a file call pays for the test of one flag.
+void ArmFileFault(std::int64_t failingCall, int code);
+void DisarmFileFault();
+// The calls counted since ArmFileFault.
+std::int64_t FileCallsCounted();
+
+namespace detail {
+extern bool fileFaultArmed;
+int CountFileCall();
+// Success, or the code with which the file call that asks fails.
+inline int InjectedFileFault() {
+  return fileFaultArmed ? CountFileCall() : FileError::Success;
+}
+}  // namespace detail
 
 // The full path of the running program.
 std::string ProgramFileName();

@@ -37,6 +37,7 @@ constexpr std::pair<int, int> kErrnoCodes[] = {
     {ETXTBSY, SharingViolation},
     {EWOULDBLOCK, SharingViolation},
     {EEXIST, FileExists},
+    {EXDEV, NotSameDevice},
     {EINVAL, InvalidParameter},
     {ENOSPC, DiskFull},
     {EDQUOT, DiskFull},
@@ -53,15 +54,16 @@ bool IsDirectory(const std::string& name) {
   return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+std::string DirectoryOf(const std::string& name) {
+  const auto slash = name.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+}
+
 // The code of a failed call on a name. The system says "no such entry" both for a missing file
 // and for a missing directory on the way, which the classic codes tell apart.
 int NameError(const std::string& name, int error) {
   if (error != ENOENT) return CodeOf(error);
-  const auto slash = name.find_last_of('/');
-  const std::string directory = slash == std::string::npos ? "."
-                                : slash == 0               ? "/"
-                                                           : name.substr(0, slash);
-  return IsDirectory(directory) ? FileNotFound : PathNotFound;
+  return IsDirectory(DirectoryOf(name)) ? FileNotFound : PathNotFound;
 }
 
 // The code of a failed call on a descriptor. A valid descriptor opened without the access the
@@ -107,6 +109,26 @@ int OpenFlags(TFileAccess access) {
   return O_RDWR;
 }
 
+// Whether another open keeps others from writing the file: it holds a lock that an exclusive one
+// would meet. A file that cannot be opened has no such open.
+bool IsHeldAgainstWriting(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = !TryLock(fd, LOCK_EX);
+  ::close(fd);
+  return held;
+}
+
+// The name's directory entry is on the disk once the directory is synchronised. A file system
+// that cannot synchronise directories keeps its entries safe by other means.
+int SyncDirectoryOf(const std::string& name) {
+  const int fd = ::open(DirectoryOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return CodeOf(errno);
+  const int error = ::fsync(fd) == 0 || errno == EINVAL ? Success : CodeOf(errno);
+  ::close(fd);
+  return error;
+}
+
 // Truncation waits until the sharing check has passed, so a refused create leaves the file alone.
 THandleResult OpenShared(const std::string& name, TFileAccess access, TFileShare share,
                          bool create) {
@@ -144,23 +166,29 @@ TCountResult TransferAll(THandle handle, std::size_t count, Transfer transfer) {
 }  // namespace
 
 THandleResult FileOpen(const std::string& name, TFileAccess access, TFileShare share) {
+  if (const int fault = detail::InjectedFileFault()) return {InvalidHandle, fault};
   return OpenShared(name, access, share, false);
 }
 
 THandleResult FileCreate(const std::string& name, TFileAccess access, TFileShare share) {
+  if (const int fault = detail::InjectedFileFault()) return {InvalidHandle, fault};
   if (access == TFileAccess::Read) return {InvalidHandle, InvalidParameter};
   return OpenShared(name, access, share, true);
 }
 
 int FileClose(THandle handle) {
-  return ::close(Descriptor(handle)) == 0 ? Success : CodeOf(errno);
+  const int fault = detail::InjectedFileFault();
+  const int error = ::close(Descriptor(handle)) == 0 ? Success : CodeOf(errno);
+  return fault != Success ? fault : error;
 }
 
 int FileDelete(const std::string& name) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
   return ::unlink(name.c_str()) == 0 ? Success : NameError(name, errno);
 }
 
 TCountResult FileRead(THandle handle, void* buffer, std::size_t count) {
+  if (const int fault = detail::InjectedFileFault()) return {0, fault};
   auto* bytes = static_cast<char*>(buffer);
   return TransferAll(handle, count, [bytes](int fd, std::size_t done, std::size_t piece) {
     return ::read(fd, bytes + done, piece);
@@ -168,6 +196,7 @@ TCountResult FileRead(THandle handle, void* buffer, std::size_t count) {
 }
 
 TCountResult FileWrite(THandle handle, const void* buffer, std::size_t count) {
+  if (const int fault = detail::InjectedFileFault()) return {0, fault};
   const auto* bytes = static_cast<const char*>(buffer);
   return TransferAll(handle, count, [bytes](int fd, std::size_t done, std::size_t piece) {
     return ::write(fd, bytes + done, piece);
@@ -175,6 +204,7 @@ TCountResult FileWrite(THandle handle, const void* buffer, std::size_t count) {
 }
 
 TPositionResult FileSeek(THandle handle, std::int64_t offset, TSeekOrigin origin) {
+  if (const int fault = detail::InjectedFileFault()) return {-1, fault};
   const int fd = Descriptor(handle);
   const off_t position = ::lseek(fd, offset, static_cast<int>(origin));
   if (position >= 0) return {position, Success};
@@ -183,12 +213,38 @@ TPositionResult FileSeek(THandle handle, std::int64_t offset, TSeekOrigin origin
 }
 
 int FileSetSize(THandle handle, std::int64_t size) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
   if (size < 0) return InvalidParameter;
   const int fd = Descriptor(handle);
   return ::ftruncate(fd, size) == 0 ? Success : DescriptorError(fd, errno);
 }
 
+// Windows refuses to flush a handle that cannot write; so does this, for the same answers.
+int FileFlush(THandle handle) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
+  const int fd = Descriptor(handle);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1) return CodeOf(errno);
+  if ((flags & O_ACCMODE) == O_RDONLY) return AccessDenied;
+  return ::fsync(fd) == 0 ? Success : CodeOf(errno);
+}
+
+int FileReplace(const std::string& source, const std::string& target) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
+  // Windows refuses to replace a file in use as access denied.
+  if (IsHeldAgainstWriting(target)) return AccessDenied;
+  if (::rename(source.c_str(), target.c_str()) != 0) {
+    // No such entry: the source, or else the target's directory, is missing.
+    const int error = errno;
+    struct stat info {};
+    return error == ENOENT && ::stat(source.c_str(), &info) == 0 ? PathNotFound
+                                                                 : NameError(source, error);
+  }
+  return SyncDirectoryOf(target);
+}
+
 int FileCheckExists(const std::string& name) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
   struct stat info {};
   if (::stat(name.c_str(), &info) != 0) return NameError(name, errno);
   return S_ISDIR(info.st_mode) ? AccessDenied : Success;
@@ -218,6 +274,7 @@ std::string TempDirectory() {
 }
 
 TNameResult CreateTempFile(const std::string& directory, const std::string& prefix) {
+  if (const int fault = detail::InjectedFileFault()) return {{}, fault};
   std::string base = directory;
   if (!base.empty() && base.back() != '/') base += '/';
   base += prefix.substr(0, 3);

@@ -75,43 +75,7 @@ TCountResult TransferAll(THandle handle, std::size_t count, Transfer transfer) {
   return {done, Success};
 }
 
-}  // namespace
-
-THandleResult FileOpen(const std::string& name, TFileAccess access, TFileShare share) {
-  return OpenHandle(name, access, share, OPEN_EXISTING);
-}
-
-THandleResult FileCreate(const std::string& name, TFileAccess access, TFileShare share) {
-  if (access == TFileAccess::Read) return {InvalidHandle, InvalidParameter};
-  return OpenHandle(name, access, share, CREATE_ALWAYS);
-}
-
-int FileClose(THandle handle) {
-  if (IsInvalid(handle)) return BadHandle;
-  return ::CloseHandle(AsHandle(handle)) ? Success : LastError();
-}
-
-int FileDelete(const std::string& name) {
-  return ::DeleteFileA(name.c_str()) ? Success : LastError();
-}
-
-TCountResult FileRead(THandle handle, void* buffer, std::size_t count) {
-  auto* bytes = static_cast<char*>(buffer);
-  return TransferAll(handle, count,
-                     [bytes](HANDLE file, std::size_t done, DWORD piece, DWORD* moved) {
-                       return ::ReadFile(file, bytes + done, piece, moved, nullptr);
-                     });
-}
-
-TCountResult FileWrite(THandle handle, const void* buffer, std::size_t count) {
-  const auto* bytes = static_cast<const char*>(buffer);
-  return TransferAll(handle, count,
-                     [bytes](HANDLE file, std::size_t done, DWORD piece, DWORD* moved) {
-                       return ::WriteFile(file, bytes + done, piece, moved, nullptr);
-                     });
-}
-
-TPositionResult FileSeek(THandle handle, std::int64_t offset, TSeekOrigin origin) {
+TPositionResult Seek(THandle handle, std::int64_t offset, TSeekOrigin origin) {
   if (IsInvalid(handle)) return {-1, BadHandle};
   LARGE_INTEGER distance{};
   distance.QuadPart = offset;
@@ -122,18 +86,83 @@ TPositionResult FileSeek(THandle handle, std::int64_t offset, TSeekOrigin origin
   return {position.QuadPart, Success};
 }
 
+}  // namespace
+
+THandleResult FileOpen(const std::string& name, TFileAccess access, TFileShare share) {
+  if (const int fault = detail::InjectedFileFault()) return {InvalidHandle, fault};
+  return OpenHandle(name, access, share, OPEN_EXISTING);
+}
+
+THandleResult FileCreate(const std::string& name, TFileAccess access, TFileShare share) {
+  if (const int fault = detail::InjectedFileFault()) return {InvalidHandle, fault};
+  if (access == TFileAccess::Read) return {InvalidHandle, InvalidParameter};
+  return OpenHandle(name, access, share, CREATE_ALWAYS);
+}
+
+int FileClose(THandle handle) {
+  const int fault = detail::InjectedFileFault();
+  const int error = IsInvalid(handle)                 ? BadHandle
+                    : ::CloseHandle(AsHandle(handle)) ? Success
+                                                      : LastError();
+  return fault != Success ? fault : error;
+}
+
+int FileDelete(const std::string& name) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
+  return ::DeleteFileA(name.c_str()) ? Success : LastError();
+}
+
+TCountResult FileRead(THandle handle, void* buffer, std::size_t count) {
+  if (const int fault = detail::InjectedFileFault()) return {0, fault};
+  auto* bytes = static_cast<char*>(buffer);
+  return TransferAll(handle, count,
+                     [bytes](HANDLE file, std::size_t done, DWORD piece, DWORD* moved) {
+                       return ::ReadFile(file, bytes + done, piece, moved, nullptr);
+                     });
+}
+
+TCountResult FileWrite(THandle handle, const void* buffer, std::size_t count) {
+  if (const int fault = detail::InjectedFileFault()) return {0, fault};
+  const auto* bytes = static_cast<const char*>(buffer);
+  return TransferAll(handle, count,
+                     [bytes](HANDLE file, std::size_t done, DWORD piece, DWORD* moved) {
+                       return ::WriteFile(file, bytes + done, piece, moved, nullptr);
+                     });
+}
+
+TPositionResult FileSeek(THandle handle, std::int64_t offset, TSeekOrigin origin) {
+  if (const int fault = detail::InjectedFileFault()) return {-1, fault};
+  return Seek(handle, offset, origin);
+}
+
 int FileSetSize(THandle handle, std::int64_t size) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
   if (size < 0) return InvalidParameter;
-  const auto kept = FileSeek(handle, 0, TSeekOrigin::soCurrent);
+  const auto kept = Seek(handle, 0, TSeekOrigin::soCurrent);
   if (kept.Error != Success) return kept.Error;
-  const auto end = FileSeek(handle, size, TSeekOrigin::soBeginning);
+  const auto end = Seek(handle, size, TSeekOrigin::soBeginning);
   if (end.Error != Success) return end.Error;
   const int error = ::SetEndOfFile(AsHandle(handle)) ? Success : LastError();
-  FileSeek(handle, kept.Position, TSeekOrigin::soBeginning);
+  Seek(handle, kept.Position, TSeekOrigin::soBeginning);
   return error;
 }
 
+int FileFlush(THandle handle) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
+  if (IsInvalid(handle)) return BadHandle;
+  return ::FlushFileBuffers(AsHandle(handle)) ? Success : LastError();
+}
+
+int FileReplace(const std::string& source, const std::string& target) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
+  return ::MoveFileExA(source.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+             ? Success
+             : LastError();
+}
+
 int FileCheckExists(const std::string& name) {
+  if (const int fault = detail::InjectedFileFault()) return fault;
   const DWORD attributes = ::GetFileAttributesA(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return LastError();
   return attributes & FILE_ATTRIBUTE_DIRECTORY ? AccessDenied : Success;
@@ -168,6 +197,7 @@ std::string TempDirectory() {
 }
 
 TNameResult CreateTempFile(const std::string& directory, const std::string& prefix) {
+  if (const int fault = detail::InjectedFileFault()) return {{}, fault};
   char name[MAX_PATH];
   if (::GetTempFileNameA(directory.c_str(), prefix.c_str(), 0, name) == 0) return {{}, LastError()};
   return {name, Success};

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/system/Strings.h"
 #include "tests/platform/TemporaryDirectory.h"
@@ -28,6 +29,7 @@ class FilesTest : public ::testing::Test {
     WriteFileText(file_, "0123456789");
     std::filesystem::create_directory(directory_.Path("sub"));
   }
+  void TearDown() override { DisarmFileFault(); }
 
   TemporaryDirectory directory_;
   const std::string file_ = directory_.Path("file.txt");
@@ -182,6 +184,106 @@ TEST_F(FilesTest, SharingModesKeepOtherOpensOut) {
       EXPECT_EQ(CodeOf(second()), Success) << "closing ends the refusal";
     }
   }
+}
+
+TEST_F(FilesTest, FlushTakesAHandleThatWrites) {
+  const auto writer = FileOpen(file_, TFileAccess::Write, TFileShare::DenyNone);
+  const auto reader = FileOpen(file_, TFileAccess::Read, TFileShare::DenyNone);
+  ASSERT_EQ(writer.Error, Success);
+  ASSERT_EQ(reader.Error, Success);
+  EXPECT_EQ(FileWrite(writer.Handle, "abc", 3).Error, Success);
+
+  EXPECT_EQ(FileFlush(writer.Handle), Success);
+  EXPECT_EQ(FileFlush(reader.Handle), AccessDenied);
+  EXPECT_EQ(FileFlush(InvalidHandle), BadHandle);
+
+  EXPECT_EQ(FileClose(writer.Handle), Success);
+  EXPECT_EQ(FileClose(reader.Handle), Success);
+  EXPECT_EQ(ReadFileText(file_), "abc3456789");
+}
+
+TEST_F(FilesTest, ReplacePutsTheSourceInTheTargetsPlaceOrLeavesBothAlone) {
+  const struct {
+    const char* source;
+    const char* target;
+    int expected;
+  } cases[] = {
+      {"new.txt", "file.txt", Success},
+      {"new.txt", "other.txt", Success},
+      {"missing.txt", "file.txt", FileNotFound},
+      {"missing-dir/new.txt", "file.txt", PathNotFound},
+      {"new.txt", "missing-dir/file.txt", PathNotFound},
+      {"new.txt", "sub", AccessDenied},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " over " + c.target);
+    WriteFileText(file_, "0123456789");
+    WriteFileText(directory_.Path("new.txt"), "new");
+    FileDelete(directory_.Path("other.txt"));
+
+    EXPECT_EQ(FileReplace(directory_.Path(c.source), directory_.Path(c.target)), c.expected);
+
+    if (c.expected == Success) {
+      EXPECT_EQ(ReadFileText(directory_.Path(c.target)), "new");
+      EXPECT_EQ(FileCheckExists(directory_.Path(c.source)), FileNotFound);
+    } else {
+      EXPECT_EQ(ReadFileText(file_), "0123456789");
+      EXPECT_EQ(ReadFileText(directory_.Path("new.txt")), "new");
+    }
+  }
+}
+
+TEST_F(FilesTest, ReplaceLeavesATargetThatAnotherOpenKeepsFromWriting) {
+  const std::string source = directory_.Path("new.txt");
+  WriteFileText(source, "new");
+  const auto reader = FileOpen(file_, TFileAccess::Read, TFileShare::DenyWrite);
+  ASSERT_EQ(reader.Error, Success);
+
+  EXPECT_EQ(FileReplace(source, file_), AccessDenied);
+  EXPECT_EQ(FileClose(reader.Handle), Success);
+  EXPECT_EQ(ReadFileText(file_), "0123456789");
+
+  EXPECT_EQ(FileReplace(source, file_), Success);
+  EXPECT_EQ(ReadFileText(file_), "new");
+}
+
+// Saves text over target as a save that must never lose the file does: into a new file beside
+// it, made durable, then moved over it in one step. Answers the first failure, after removing
+// the new file.
+int SaveBeside(const std::string& target, std::string_view text) {
+  const std::string beside = target + ".new";
+  const auto created = FileCreate(beside, TFileAccess::Write, TFileShare::Exclusive);
+  if (created.Error != Success) return created.Error;
+  int error = FileWrite(created.Handle, text.data(), text.size()).Error;
+  if (error == Success) error = FileFlush(created.Handle);
+  const int closed = FileClose(created.Handle);
+  if (error == Success) error = closed;
+  if (error == Success) error = FileReplace(beside, target);
+  if (error != Success) FileDelete(beside);
+  return error;
+}
+
+TEST_F(FilesTest, AnInjectedFaultFailsTheChosenFileCallAndNoOther) {
+  ArmFileFault(0, Success);
+  ASSERT_EQ(SaveBeside(file_, "first"), Success);
+  const std::int64_t calls = FileCallsCounted();
+  EXPECT_EQ(calls, 5) << "create, write, flush, close, replace";
+
+  for (std::int64_t failing = 1; failing <= calls; ++failing) {
+    ArmFileFault(failing, DiskFull);
+    EXPECT_EQ(SaveBeside(file_, "second"), DiskFull) << failing;
+    DisarmFileFault();
+    EXPECT_EQ(ReadFileText(file_), "first") << failing;
+    // A failed close has released the handle, so the new file could be removed.
+    EXPECT_EQ(FileCheckExists(file_ + ".new"), FileNotFound) << failing;
+  }
+
+  ArmFileFault(calls + 1, DiskFull);
+  EXPECT_EQ(SaveBeside(file_, "second"), Success);
+  DisarmFileFault();
+  FileCheckExists(file_);
+  EXPECT_EQ(FileCallsCounted(), calls) << "unarmed, nothing counts";
+  EXPECT_EQ(ReadFileText(file_), "second");
 }
 
 TEST_F(FilesTest, FileAgeIsThePackedLocalTimeOfTheLastWrite) {

@@ -1,0 +1,242 @@
+// The engine's table stored with its form as "LanguagesData": the languages part and the
+// properties part, which the language file reuses as the bodies of its sections.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "components/Verbonix/LanguageDataFormat.h"
+#include "components/Verbonix/Verbonix.h"
+#include "platform/core/MemoryStream.h"
+#include "platform/system/Conversions.h"
+#include "platform/ui/IconFile.h"
+#include "platform/ui/Screen.h"
+
+namespace qp {
+namespace {
+
+// Every record list goes on while its records start with this word; the writer ends it with 0.
+constexpr std::int32_t kMoreRecords = 1;
+constexpr std::int32_t kEndOfList = 0;
+constexpr std::int32_t kFormatWord = 1;
+
+// The table holds its texts as zero-terminated ones were held: a zero byte ends them.
+std::string ReadTableText(TStream& stream) {
+  std::string text = ReadText(stream);
+  if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
+  return text;
+}
+
+// Only the low byte of a kind word counts.
+TEntryKind ReadKind(TStream& stream) {
+  return static_cast<TEntryKind>(static_cast<std::uint8_t>(ReadNumber(stream, false)));
+}
+
+// The icon is read from its slot alone, so that a broken icon file never reaches the fields
+// after it.
+std::unique_ptr<TIcon> ReadIconSlot(TStream& stream) {
+  TMemoryStream slot;
+  slot.CopyFrom(stream, kIconSlotSize);
+  slot.SetPosition(0);
+  auto icon = std::make_unique<TIcon>();
+  icon->LoadFromStream(slot);
+  return icon;
+}
+
+// The icon file that fills a slot: the icon's own when it fits, else the one of its images that
+// it would show if it held only the images that fit alone.
+std::vector<std::uint8_t> SlotIconFile(const TIcon& icon, const std::string& language) {
+  TMemoryStream saved;
+  icon.SaveToStream(saved);
+  const std::span file(static_cast<const std::uint8_t*>(saved.Memory()),
+                       static_cast<std::size_t>(saved.GetSize()));
+  if (file.size() <= kIconSlotSize) return {file.begin(), file.end()};
+  std::vector<TIconImage> fitting;
+  for (const TIconImage& image : ReadIconFile(file)) {
+    if (WriteIconFile({image}).size() <= kIconSlotSize) fitting.push_back(image);
+  }
+  if (fitting.empty()) {
+    throw EInvalidGraphic("The icon of the language " + language + " is larger than " +
+                          std::to_string(kIconSlotSize) + " bytes");
+  }
+  return WriteIconFile({StandardIconImage(fitting)});
+}
+
+void WriteIconSlot(TStream& stream, const TIcon& icon, const std::string& language) {
+  std::vector<std::uint8_t> slot = SlotIconFile(icon, language);
+  slot.resize(kIconSlotSize);
+  stream.WriteBuffer(slot.data(), slot.size());
+}
+
+std::unique_ptr<TIcon> CopyOfIcon(const TIcon* icon) {
+  if (icon == nullptr) return nullptr;
+  auto copy = std::make_unique<TIcon>();
+  copy->Assign(*icon);
+  return copy;
+}
+
+struct TLanguageRecord {
+  TEntryKind Kind = ekLanguage;
+  std::int32_t LanguageNo = 0;
+  std::string Name;
+  std::unique_ptr<TIcon> Icon;
+};
+
+TLanguageRecord ReadLanguageRecord(TStream& stream) {
+  TLanguageRecord record;
+  record.Kind = ReadKind(stream);
+  record.LanguageNo = ReadNumber(stream, false);
+  record.Name = ReadTableText(stream);
+  if (ReadNumber(stream, false) > 0) record.Icon = ReadIconSlot(stream);
+  return record;
+}
+
+// A language already in the table under the record's number makes room for it and comes back
+// under the next free number, unless the record's name is among the items.
+void AddLanguageRecord(TVerbonix& engine, TLanguageRecord record) {
+  TLanguageTable& table = engine.Languages();
+  auto entry = TVerbonix::NewEntry(record.Kind);
+  entry->LanguageNo = record.LanguageNo;
+  entry->Value = std::move(record.Name);
+  entry->SetIcon(std::move(record.Icon));
+  const int found = engine.FindEntry(*entry);
+  if (found == -1) {
+    table.Add(std::move(entry));
+    return;
+  }
+  const TLanguageEntry& displaced = *table.Items(found);
+  const bool comesBack = engine.Items()->IndexOf(entry->Value) == -1;
+  const std::string name = comesBack ? displaced.Value : std::string();
+  std::unique_ptr<TIcon> icon = comesBack ? CopyOfIcon(displaced.Icon()) : nullptr;
+  engine.RemoveEntry(found);
+  table.Pack();
+  table.Add(std::move(entry));
+  if (comesBack) engine.AddLanguage(name, std::move(icon));
+}
+
+// A language of number 0 is the base language. Its entry stays in place and takes the record's
+// name and icon, so that whatever points at the base entry stays valid. Records of another kind
+// are never put there: position 0 always holds a language.
+void PlaceLanguageRecord(TVerbonix& engine, TLanguageRecord record) {
+  if (record.Kind == ekLanguage && record.LanguageNo == 0) {
+    TLanguageEntry& base = *engine.Languages().Items(0);
+    base.Value = std::move(record.Name);
+    base.SetIcon(std::move(record.Icon));
+    return;
+  }
+  AddLanguageRecord(engine, std::move(record));
+}
+
+// Tells records apart by language, component, property and sub-index. Zero bytes separate the
+// parts, since no table text holds one; texts simply put together would make "Edit1" + "TextHint"
+// the same as "Edit1Text" + "Hint".
+std::string RecordKey(const TLanguageEntry& entry) {
+  std::string key = std::to_string(entry.LanguageNo);
+  for (const std::string* part : {&entry.ComponentName, &entry.PropertyName}) {
+    key += '\0';
+    key += *part;
+  }
+  key += '\0';
+  key += std::to_string(entry.SubIndex);
+  return key;
+}
+
+// A record list: every entry of the kind, in table order, as a record that starts with the
+// continue word, the kind and the language number; then the end word.
+template <class WriteRest>
+void WriteRecords(TStream& stream, const TLanguageTable& table, TEntryKind kind,
+                  WriteRest writeRest) {
+  for (int i = 0; i < table.Count(); ++i) {
+    const TLanguageEntry* entry = table.Items(i);
+    if (entry == nullptr || entry->Kind != kind) continue;
+    WriteNumber(stream, kMoreRecords, false);
+    WriteNumber(stream, static_cast<std::int32_t>(kind), false);
+    WriteNumber(stream, entry->LanguageNo, false);
+    writeRest(*entry);
+  }
+  WriteNumber(stream, kEndOfList, false);
+}
+
+}  // namespace
+
+void TVerbonix::DefineProperties(TFiler& filer) {
+  TVComboBox::DefineProperties(filer);
+  filer.DefineBinaryProperty(
+      "LanguagesData", [this](TStream& stream) { ReadLanguagesData(stream); },
+      [this](TStream& stream) { WriteLanguagesData(stream); }, true);
+}
+
+void TVerbonix::ReadLanguagesData(TStream& stream) {
+  if (!FLanguageFile.empty()) return;
+  ReadLanguageRecords(stream);
+  ReadPropertyRecords(stream);
+}
+
+void TVerbonix::WriteLanguagesData(TStream& stream) {
+  if (!FLanguageFile.empty()) {
+    // While the form is designed, the language file is saved here instead.
+    return;
+  }
+  WriteLanguageRecords(stream);
+  WritePropertyRecords(stream);
+}
+
+void TVerbonix::ReadLanguageRecords(TStream& stream) {
+  // A stamp that is no number in the current format leaves the data without one.
+  FDataStamp = -1.0;
+  TryStrToFloat(ReadText(stream), FDataStamp);
+  // The format word: 0 reads like 1.
+  ReadNumber(stream, false);
+  while (ReadNumber(stream, false) == kMoreRecords)
+    PlaceLanguageRecord(*this, ReadLanguageRecord(stream));
+}
+
+void TVerbonix::WriteLanguageRecords(TStream& stream) {
+  const TCursorScope hourglass(crHourGlass);
+  WriteText(stream, FloatToStr(FDataStamp == -1.0 ? Date() : FDataStamp));
+  WriteNumber(stream, kFormatWord, false);
+  WriteRecords(stream, FLanguages, ekLanguage, [&stream](const TLanguageEntry& language) {
+    WriteText(stream, language.Value);
+    // An empty icon would fill its slot with an icon file that no reader accepts.
+    const TIcon* icon = language.Icon();
+    const bool hasIcon = icon != nullptr && !icon->Empty();
+    WriteNumber(stream, hasIcon ? 1 : 0, false);
+    if (hasIcon) WriteIconSlot(stream, *icon, language.Value);
+  });
+}
+
+void TVerbonix::ReadPropertyRecords(TStream& stream) {
+  // Only records of this call are matched, through a hash index rather than the sorted list, so
+  // that many records read in linear time.
+  std::unordered_map<std::string, TLanguageEntry*> registered;
+  while (ReadNumber(stream, false) == kMoreRecords) {
+    // A record of another kind is its kind word alone.
+    if (ReadKind(stream) != ekProperty) continue;
+    auto entry = NewEntry(ekProperty);
+    entry->LanguageNo = ReadNumber(stream, false);
+    entry->Value = ReadTableText(stream);
+    entry->ComponentName = ReadTableText(stream);
+    entry->PropertyName = ReadTableText(stream);
+    entry->SubIndex = ReadNumber(stream, false);
+    auto [place, isNew] = registered.try_emplace(RecordKey(*entry), entry.get());
+    if (isNew) {
+      FLanguages.Add(std::move(entry));
+    } else {
+      place->second->Value = std::move(entry->Value);
+    }
+  }
+}
+
+void TVerbonix::WritePropertyRecords(TStream& stream) {
+  WriteRecords(stream, FLanguages, ekProperty, [&stream](const TLanguageEntry& entry) {
+    WriteText(stream, entry.Value);
+    WriteText(stream, entry.ComponentName);
+    WriteText(stream, entry.PropertyName);
+    WriteNumber(stream, entry.SubIndex, false);
+  });
+}
+
+}  // namespace qp
