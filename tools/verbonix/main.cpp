@@ -1,0 +1,13 @@
+// verbonix: see Cli.h, or run it with --help.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/verbonix/Cli.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  const int status = qp::verbonix::Run(words, std::cout, std::cerr);
+  std::cout.flush();
+  return status;
+}
