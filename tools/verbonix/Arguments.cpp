@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
@@ -50,6 +51,14 @@ std::optional<std::string> TArguments::Value(std::string_view option) const {
     if (name == option) return value;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> TArguments::Name(std::string_view option) const {
+  std::optional<std::string> value = Value(option);
+  std::string converted;
+  std::string problem;
+  if (value && Utf8ToCp1252(*value, converted, problem)) value = std::move(converted);
+  return value;
 }
 
 std::vector<std::string> TArguments::Values(std::string_view option) const {

@@ -76,7 +76,7 @@ int RunConvert(const TArguments& arguments, std::ostream& /*out*/) {
   const std::string& from = arguments.Positional()[0];
   const std::string& to = arguments.Positional()[1];
   const auto source = ReadDocument(from);
-  std::vector<TSection> chosen = ChosenSections(*source, arguments.Value("--section"));
+  std::vector<TSection> chosen = ChosenSections(*source, arguments.Name("--section"));
   const auto target = TargetDocument(to);
   switch (target->Kind()) {
     case TFileKind::Form:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "components/Verbonix/Verbonix.h"
+#include "tools/verbonix/StoredRecords.h"
 
 namespace qp::verbonix {
 
@@ -25,6 +26,8 @@ struct TSection {
   // has none.
   std::optional<std::string> Name;
   std::unique_ptr<TVerbonix> Engine;
+  // The records that reading merged into earlier ones; the table holds the last value of each.
+  std::vector<TMergedRecord> Merged;
 };
 
 // The tables of one file, each in an engine of its own.

@@ -52,11 +52,13 @@ bool KeepsTableInLanguageFile(const TFormObject& object) {
   return file != nullptr && file->Value.Kind == TFormValueKind::String && !file->Value.Text.empty();
 }
 
-std::unique_ptr<TVerbonix> ReadEngine(const std::string& fileName, const TFormObject& object) {
-  auto engine = NewEngine();
-  AssignItems(*engine, object);
+TSection ReadSection(const std::string& fileName, const std::string& formClass,
+                     const TFormObject& object) {
+  TSection section{formClass + object.Name, NewEngine(), {}};
+  TVerbonix& engine = *section.Engine;
+  AssignItems(engine, object);
   const TFormProperty* data = FindFormProperty(object, kDataProperty);
-  if (data == nullptr) return engine;
+  if (data == nullptr) return section;
   const std::string where = Place(fileName, data->Value.Position);
   if (data->Value.Kind != TFormValueKind::Binary)
     FailFile(where, std::string(kDataProperty) + " of " + object.Name + " is no binary block");
@@ -64,8 +66,10 @@ std::unique_ptr<TVerbonix> ReadEngine(const std::string& fileName, const TFormOb
   stream.WriteBuffer(data->Value.Text.data(), data->Value.Text.size());
   stream.SetPosition(0);
   EngineCall(where + ": " + std::string(kDataProperty) + " of " + object.Name,
-             [&] { engine->ReadLanguagesData(stream); });
-  return engine;
+             [&] { engine.ReadLanguagesData(stream); });
+  stream.SetPosition(0);
+  section.Merged = MergedRecordsOfData(stream);
+  return section;
 }
 
 std::string Written(TVerbonix& engine, const std::string& where) {
@@ -90,6 +94,12 @@ struct TEdit {
 
 }  // namespace
 
+std::vector<const TFormObject*> EngineObjectsOf(const TFormObject& tree) {
+  std::vector<const TFormObject*> engines;
+  CollectEngines(tree, engines);
+  return engines;
+}
+
 const TFormProperty* FindFormProperty(const TFormObject& object, std::string_view name) {
   for (const TFormProperty& property : object.Properties) {
     if (property.Path.size() == 1 && SameText(property.Path[0], name)) return &property;
@@ -110,16 +120,13 @@ std::unique_ptr<TFormDocument> TFormDocument::Read(const std::string& fileName) 
   }
   std::unique_ptr<TFormDocument> document(
       new TFormDocument(fileName, std::move(text), std::move(tree)));
-  std::vector<const TFormObject*> engines;
-  CollectEngines(document->tree_, engines);
-  for (const TFormObject* object : engines) {
+  for (const TFormObject* object : EngineObjectsOf(document->tree_)) {
     if (KeepsTableInLanguageFile(*object)) {
       std::cerr << "verbonix: note: " << Place(fileName, object->Position) << ": " << object->Name
                 << " keeps its table in a language file and is left out\n";
       continue;
     }
-    document->Sections().push_back(
-        {document->tree_.ClassName + object->Name, ReadEngine(fileName, *object)});
+    document->Sections().push_back(ReadSection(fileName, document->tree_.ClassName, *object));
     document->engines_.push_back(object);
   }
   return document;

@@ -35,6 +35,9 @@ class TFormDocument final : public TDocument {
   std::vector<const TFormObject*> engines_;
 };
 
+// The engines that the description holds, in its order.
+std::vector<const TFormObject*> EngineObjectsOf(const TFormObject& tree);
+
 // The property of object with that one-part name, letter case ignored; nullptr when it has none.
 const TFormProperty* FindFormProperty(const TFormObject& object, std::string_view name);
 
