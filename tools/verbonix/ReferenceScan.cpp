@@ -39,14 +39,14 @@ std::string TReferenceScan::Expand(const std::string& text, const std::string& w
     if (length == std::string::npos) break;
     const std::string key = s.substr(open + 1, length + 1);
     if (key.find(' ') != std::string::npos) break;
-    const std::string replacement = ExpandKey(key, where);
+    const std::string replacement = Lookup(key, where);
     if (s.size() - (key.size() + 2) + replacement.size() > limit) break;
     s.replace(open, key.size() + 2, replacement);
   }
   return s;
 }
 
-std::string TReferenceScan::ExpandKey(const std::string& key, const std::string& where) {
+std::string TReferenceScan::Lookup(const std::string& key, const std::string& where) {
   if (const auto on = std::find(stack_.begin(), stack_.end(), key); on != stack_.end()) {
     std::vector<std::string> cycle(on, stack_.end());
     cycle.push_back(key);

@@ -19,6 +19,8 @@ class TReferenceScan {
 
   // text expanded; where names it in the notes.
   std::string Expand(const std::string& text, const std::string& where);
+  // The text of key expanded, as the engine looks it up; where names the reference.
+  std::string Lookup(const std::string& key, const std::string& where);
 
   struct TMissing {
     std::string Where;
@@ -29,8 +31,6 @@ class TReferenceScan {
   const std::vector<std::vector<std::string>>& Cycles() const { return cycles_; }
 
  private:
-  std::string ExpandKey(const std::string& key, const std::string& where);
-
   // The first text entry of each key in the language, in table order.
   std::unordered_map<std::string, const TLanguageEntry*> texts_;
   std::unordered_map<std::string, std::string> expanded_;

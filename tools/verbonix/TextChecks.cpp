@@ -45,7 +45,11 @@ void CheckReferences(const TVerbonix& table, TCheckReport& report) {
     for (const TLanguageEntry* entry : EntriesOf(table, language)) {
       const std::string target = TargetName(*entry);
       translated.insert(target);
-      scan.Expand(entry->Value, target);
+      if (IsTextEntry(*entry)) {
+        scan.Lookup(entry->PropertyName.substr(1), target);
+      } else {
+        scan.Expand(entry->Value, target);
+      }
     }
     if (language != 0) {
       for (const TLanguageEntry* entry : EntriesOf(table, 0)) {
