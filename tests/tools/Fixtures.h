@@ -46,6 +46,13 @@ inline std::string MainForm(const std::string& data = worked::MainFormLanguagesD
          "end\n";
 }
 
+// The table of a new engine: the base language "English" alone, stamped with the main form's
+// stamp.
+inline std::string NewEngineData() {
+  return worked::StoredLanguagesPart(worked::StoredLanguageRecord({0, "English"})) +
+         worked::StoredPropertiesPart({});
+}
+
 // The main form's data with more property records, given as the stored properties part's
 // records: the languages part and the records of the worked example, then these.
 inline std::string MainFormDataWith(const std::vector<worked::TStoredProperty>& more) {

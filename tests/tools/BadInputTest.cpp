@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "tests/tools/Fixtures.h"
+#include "tests/tools/VerbonixRun.h"
+
+namespace qp {
+namespace {
+
+using BadInputTest = VerbonixTest;
+
+// Every bad input of every command: one line naming the file and the cause, status 2, and the
+// files that a command writes keep their bytes.
+TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
+  Write("MainForm.qpf", toolfixtures::MainForm());
+  Write("Target.qpf", toolfixtures::MainForm(toolfixtures::NewEngineData()));
+  Write("Syntax.qpf", "object MainForm: TMainForm\n  Caption = 'x\nend\n");
+  Write("Short.qpf", toolfixtures::MainForm(worked::MainFormLanguagesData().substr(0, 100)));
+  Write("Unknown.qpf",
+        "object MainForm: TMainForm\n  object X1: TGadget\n  end\n"
+        "  object Verbonix1: TVerbonix\n  end\nend\n");
+  Write("Broken.po", "msgid \"a\"\nmsgstr \"b\n");
+  Write("Latin.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n");
+  Write("Bytes.po", "msgctxt \"x\"\nmsgid \"a\"\nmsgstr \"\xE4\"\n");
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Cause;
+  } cases[] = {
+      {{"dump", "Missing.qpf"}, "TVerbonix File error (Missing.qpf): File not found"},
+      {{"dump", "Syntax.qpf"}, "Syntax.qpf(2,13): Unbeendete Zeichenkette"},
+      {{"check", "Short.qpf"},
+       "Short.qpf(26,21): LanguagesData of Verbonix1: truncated or damaged"},
+      {{"check", "Unknown.qpf"}, "Unknown.qpf(2,14): the class TGadget is not known to verbonix"},
+      {{"convert", "Short.qpf", "Target.qpf"}, "Short.qpf(26,21)"},
+      {{"convert", "Syntax.qpf", "Target.qpf"}, "Syntax.qpf(2,13)"},
+      {{"convert", "MainForm.qpf", "Syntax.qpf"}, "Syntax.qpf(2,13)"},
+      {{"po", "export", "MainForm.qpf", "--language", "Klingonisch", "-o", "Target.qpf"},
+       "MainForm.qpf: has no language Klingonisch (its languages: Deutsch, Englisch)"},
+      {{"po", "import", "Target.qpf", "Broken.po", "--language", "Englisch"},
+       "Broken.po:2: a string must end with a quote"},
+      {{"po", "import", "Target.qpf", "Latin.po", "--language", "Englisch"},
+       "Latin.po: the character set KOI8-R is not supported; use UTF-8"},
+      {{"po", "import", "Target.qpf", "Bytes.po", "--language", "English"},
+       "Bytes.po:1: the text is not valid UTF-8"},
+      {{"po", "import", "Target.qpf", "Missing.po", "--language", "Englisch"},
+       "TVerbonix File error (Missing.po): File not found"},
+      {{"dump"}, "verbonix dump: too few arguments (see verbonix dump --help)"},
+      {{"dump", "MainForm.qpf", "--jsn"}, "verbonix dump: unknown option --jsn"},
+      {{"po", "export", "MainForm.qpf"}, "verbonix po export: --language NAME is needed"},
+      {{"translate"}, "verbonix: unknown command 'translate'"},
+  };
+  const std::string target = Read("Target.qpf");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Arguments.front() + " " + c.Cause);
+    const TRunResult result = Verbonix(c.Arguments);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << result.Err;
+    EXPECT_NE(result.Err.find(c.Cause), std::string::npos) << result.Err;
+    EXPECT_EQ(Read("Target.qpf"), target);
+  }
+}
+
+// Under Wine every run starts a Windows process, which takes long: there the prefixes are
+// sampled.
+#ifdef _WIN32
+constexpr std::size_t kPrefixStep = 23;
+#else
+constexpr std::size_t kPrefixStep = 1;
+#endif
+
+// Data that ends anywhere before its end reads as truncated; only the whole of it reads.
+TEST_F(BadInputTest, EveryPrefixOfTheMainFormsDataIsTruncated) {
+  const std::string data = worked::MainFormLanguagesData();
+  for (std::size_t length = 0; length < data.size(); length += kPrefixStep) {
+    SCOPED_TRACE(length);
+    const TRunResult result =
+        Verbonix({"dump", Write("Prefix.qpf", toolfixtures::MainForm(data.substr(0, length)))});
+    ExpectFailure(result, "LanguagesData of Verbonix1: truncated or damaged");
+  }
+  EXPECT_EQ(Verbonix({"dump", Write("Whole.qpf", toolfixtures::MainForm(data))}).Status, 0);
+}
+
+}  // namespace
+}  // namespace qp
