@@ -1,9 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "components/Verbonix/Verbonix.h"
+#include "platform/core/Exceptions.h"
 
 namespace qp::verbonix {
 
@@ -24,17 +27,14 @@ void KeepStoredRecords(TVerbonix& engine);
 // icon included.
 void CopyEntries(const TVerbonix& from, TVerbonix& to);
 
-// Runs an engine operation on file. The engine reports failed file operations in dialogs, which
-// the headless window system records: the first one recorded becomes the TFileError, its text
-// naming the file. The platform's errors of data that ends early or is damaged become one too.
-template <class Operation>
-auto EngineCall(const std::string& file, Operation operation) -> decltype(operation());
-
-// What EngineCall does around the operation.
+// What EngineCall does around an engine operation.
 void ForgetDialogs();
 void FailOnRecordedDialog();
 [[noreturn]] void FailOnEngineError(const std::string& file, const std::exception& error);
 
+// Runs an engine operation on file. The engine reports failed file operations in dialogs, which
+// the headless window system records: the first one recorded becomes the TFileError, its text
+// naming the file. The platform's errors of data that ends early or is damaged become one too.
 template <class Operation>
 auto EngineCall(const std::string& file, Operation operation) -> decltype(operation()) {
   ForgetDialogs();
