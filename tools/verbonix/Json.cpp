@@ -1,43 +1,15 @@
 #include "tools/verbonix/Json.h"
 
 #include <charconv>
-#include <cstdio>
 #include <iterator>
 
 #include "tools/verbonix/Codepage.h"
+#include "tools/verbonix/TextQuoting.h"
 
 namespace qp::verbonix {
 
 std::string JsonString(std::string_view text) {
-  std::string literal = "\"";
-  for (char c : Cp1252ToUtf8(text)) {
-    switch (c) {
-      case '"':
-        literal += "\\\"";
-        break;
-      case '\\':
-        literal += "\\\\";
-        break;
-      case '\n':
-        literal += "\\n";
-        break;
-      case '\r':
-        literal += "\\r";
-        break;
-      case '\t':
-        literal += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
-          literal += escape;
-        } else {
-          literal += c;
-        }
-    }
-  }
-  return literal + "\"";
+  return "\"" + EscapedText(Cp1252ToUtf8(text), "\\u%04X") + "\"";
 }
 
 std::string JsonNumber(double value) {

@@ -1,8 +1,8 @@
 #include "tools/verbonix/PoFormat.h"
 
-#include <cstdio>
 #include <optional>
 
+#include "tools/verbonix/TextQuoting.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
@@ -226,35 +226,7 @@ class TPoReader {
 };
 
 std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        quoted += "\\\"";
-        break;
-      case '\\':
-        quoted += "\\\\";
-        break;
-      case '\n':
-        quoted += "\\n";
-        break;
-      case '\r':
-        quoted += "\\r";
-        break;
-      case '\t':
-        quoted += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\%03o", static_cast<unsigned>(c));
-          quoted += escape;
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  return quoted + "\"";
+  return "\"" + EscapedText(text, "\\%03o") + "\"";
 }
 
 std::string Keyword(std::string_view keyword, std::string_view text) {

@@ -6,27 +6,41 @@
 
 namespace qp::verbonix {
 
-std::string QuotedText(std::string_view text) {
-  std::string quoted = "\"";
-  for (char c : Cp1252ToUtf8(text)) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (c == '\n') {
-      quoted += "\\n";
-    } else if (c == '\r') {
-      quoted += "\\r";
-    } else if (c == '\t') {
-      quoted += "\\t";
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
-      quoted += escape;
-    } else {
-      quoted += c;
+std::string EscapedText(std::string_view text, const char* controlEscape) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        escaped += "\\\"";
+        break;
+      case '\\':
+        escaped += "\\\\";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, controlEscape, static_cast<unsigned>(c));
+          escaped += escape;
+        } else {
+          escaped += c;
+        }
     }
   }
-  return quoted + "\"";
+  return escaped;
+}
+
+std::string QuotedText(std::string_view text) {
+  return "\"" + EscapedText(Cp1252ToUtf8(text), "\\x%02X") + "\"";
 }
 
 }  // namespace qp::verbonix

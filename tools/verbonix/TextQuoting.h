@@ -5,8 +5,13 @@
 
 namespace qp::verbonix {
 
-// A value for people to read: in double quotes, UTF-8, with backslash escapes for the quote,
-// the backslash and control characters, so that every value takes one line.
+// text with backslash escapes for the double quote, the backslash, line ends and tabs, and for
+// every other control character one made by controlEscape, a printf format of its code
+// ("\\x%02X").
+std::string EscapedText(std::string_view text, const char* controlEscape);
+
+// A value for people to read: in double quotes, UTF-8, escaped, so that every value takes one
+// line.
 std::string QuotedText(std::string_view text);
 
 }  // namespace qp::verbonix
