@@ -33,21 +33,29 @@ std::vector<TEngineOnForm> EnginesOf(const TSection& section,
   return engines;
 }
 
+void ReportUnresolved(const TUnresolvedEntry& entry, TCheckReport& report) {
+  report.AddProblem(entry.LanguageNo, "unresolved: " + entry.Target + ": " + entry.Reason);
+}
+
 // Entries that every form's engine leaves unresolved: in a shared INI file, an entry of one
 // form is unresolved on all others.
 void CheckBindings(const TVerbonix& table, const std::vector<TEngineOnForm>& engines,
                    TCheckReport& report) {
-  std::map<std::pair<std::int32_t, std::string>, std::pair<std::string, std::size_t>> counted;
-  for (const TEngineOnForm& engine : engines) {
-    for (TUnresolvedEntry& entry :
-         UnresolvedEntries(table, *engine.FileName, *engine.Tree, engine.EngineName)) {
-      auto& [reason, forms] = counted[{entry.LanguageNo, entry.Target}];
-      if (forms++ == 0) reason = std::move(entry.Reason);
-    }
+  const auto unresolved = [&](const TEngineOnForm& engine) {
+    return UnresolvedEntries(table, *engine.FileName, *engine.Tree, engine.EngineName);
+  };
+  if (engines.size() == 1) {
+    for (const TUnresolvedEntry& entry : unresolved(engines.front()))
+      ReportUnresolved(entry, report);
+    return;
   }
-  for (const auto& [entry, found] : counted) {
-    if (found.second == engines.size())
-      report.AddProblem(entry.first, "unresolved: " + entry.second + ": " + found.first);
+  std::map<std::pair<std::int32_t, std::string>, std::size_t> forms;
+  for (std::size_t i = 0; i < engines.size(); ++i) {
+    for (const TUnresolvedEntry& entry : unresolved(engines[i])) {
+      // Counted only while every form before left it unresolved.
+      std::size_t& count = forms[{entry.LanguageNo, entry.Target}];
+      if (count++ == i && i + 1 == engines.size()) ReportUnresolved(entry, report);
+    }
   }
 }
 
@@ -58,7 +66,7 @@ int CheckSection(const TDocument& document, std::size_t index,
   TCheckReport report;
   CheckCoverage(table, report);
   CheckReferences(table, report);
-  CheckMergedRecords(section, report);
+  CheckMergedRecords(document.MergedRecords(index), report);
   std::vector<TEngineOnForm> engines;
   if (const auto* form = dynamic_cast<const TFormDocument*>(&document)) {
     engines.push_back({&document.FileName(), &form->Tree(), form->EngineObject(index).Name});

@@ -10,9 +10,7 @@ void TCheckReport::SetCoverage(std::int32_t language, std::string text) {
 }
 
 void TCheckReport::AddProblem(std::int32_t language, std::string text) {
-  TLanguageReport& report = languages_[language];
-  if (!report.Noted.insert(text).second) return;
-  report.Problems.push_back(std::move(text));
+  languages_[language].Problems.push_back(std::move(text));
   ++problems_;
 }
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "components/Verbonix/Verbonix.h"
@@ -15,7 +14,6 @@ namespace qp::verbonix {
 class TCheckReport {
  public:
   void SetCoverage(std::int32_t language, std::string text);
-  // A problem in a language; the same text is noted once.
   void AddProblem(std::int32_t language, std::string text);
   int Problems() const { return problems_; }
 
@@ -27,7 +25,6 @@ class TCheckReport {
   struct TLanguageReport {
     std::string Coverage;
     std::vector<std::string> Problems;
-    std::unordered_set<std::string> Noted;
   };
   std::map<std::int32_t, TLanguageReport> languages_;
   int problems_ = 0;

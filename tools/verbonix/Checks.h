@@ -19,7 +19,7 @@ void CheckCoverage(const TVerbonix& table, TCheckReport& report);
 void CheckReferences(const TVerbonix& table, TCheckReport& report);
 
 // Records that reading merged, in the language they belong to.
-void CheckMergedRecords(const TSection& section, TCheckReport& report);
+void CheckMergedRecords(const std::vector<TMergedRecord>& merged, TCheckReport& report);
 
 // The checks against the form the table belongs to, described by tree; fileName names it in
 // messages.

@@ -157,6 +157,8 @@ int Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     err << "verbonix: " << error.what() << '\n';
   } catch (const std::exception& error) {
     err << "verbonix: " << error.what() << '\n';
+  } catch (...) {
+    err << "verbonix: an unexpected failure\n";
   }
   return 2;
 }

@@ -7,6 +7,10 @@
 
 namespace qp::verbonix {
 
+std::vector<TMergedRecord> TDocument::MergedRecords(std::size_t /*section*/) const {
+  return {};
+}
+
 TFileKind KindOf(std::string_view fileName) {
   const std::string extension = UpperCase(ExtractFileExt(fileName));
   if (extension == ".LAN") return TFileKind::LanguageFile;

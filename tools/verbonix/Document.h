@@ -26,8 +26,6 @@ struct TSection {
   // has none.
   std::optional<std::string> Name;
   std::unique_ptr<TVerbonix> Engine;
-  // The records that reading merged into earlier ones; the table holds the last value of each.
-  std::vector<TMergedRecord> Merged;
 };
 
 // The tables of one file, each in an engine of its own.
@@ -42,6 +40,10 @@ class TDocument {
   TFileKind Kind() const { return kind_; }
   std::vector<TSection>& Sections() { return sections_; }
   const std::vector<TSection>& Sections() const { return sections_; }
+
+  // The records of a section that reading merged into earlier ones (the table holds the last
+  // value of each); none for a kind without records.
+  virtual std::vector<TMergedRecord> MergedRecords(std::size_t section) const;
 
   // Writes the sections into the file through the engine's own save for the kind, so that the
   // file reaches its new contents in one step; TFileError when that fails, and the file is as

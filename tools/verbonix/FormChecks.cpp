@@ -1,6 +1,7 @@
 // The checks against the form a table belongs to: binding and accelerators.
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/system/Strings.h"
 #include "platform/ui/Menus.h"
@@ -41,14 +42,15 @@ std::optional<char> AcceleratorOf(const std::string& caption) {
   return std::nullopt;
 }
 
-// The captions that a language's entries give menu items, by component name in capitals: the
-// last entry applied wins.
-std::unordered_map<std::string, std::string> CaptionsOf(const TVerbonix& table,
-                                                        std::int32_t language) {
+// The captions that a language's entries give the items, by name in capitals: the last entry
+// applied wins.
+std::unordered_map<std::string, std::string> CaptionsOf(
+    const TVerbonix& table, std::int32_t language, const std::unordered_set<std::string>& items) {
   std::unordered_map<std::string, std::string> captions;
   for (const TLanguageEntry* entry : EntriesOf(table, language)) {
-    if (entry->SubIndex == -1 && SameText(entry->PropertyName, kCaption))
-      captions[UpperCase(entry->ComponentName)] = entry->Value;
+    if (entry->SubIndex != -1 || !SameText(entry->PropertyName, kCaption)) continue;
+    if (std::string name = UpperCase(entry->ComponentName); items.contains(name))
+      captions[std::move(name)] = entry->Value;
   }
   return captions;
 }
@@ -75,9 +77,14 @@ void CheckAccelerators(const TVerbonix& table, const TFormObject& tree, TCheckRe
   std::vector<std::vector<const TFormObject*>> levels;
   CollectMenuLevels(tree, levels);
   if (levels.empty()) return;
-  const auto base = CaptionsOf(table, 0);
+  std::unordered_set<std::string> items;
+  for (const auto& level : levels) {
+    for (const TFormObject* item : level)
+      items.insert(UpperCase(item->Name));
+  }
+  const auto base = CaptionsOf(table, 0, items);
   for (std::int32_t language : LanguageNumbersOf(table)) {
-    const auto own = CaptionsOf(table, language);
+    const auto own = CaptionsOf(table, language, items);
     TReferenceScan scan(table, language);
     for (const std::vector<const TFormObject*>& level : levels) {
       std::map<std::string, std::vector<std::string>> byLetter;

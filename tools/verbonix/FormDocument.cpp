@@ -52,9 +52,18 @@ bool KeepsTableInLanguageFile(const TFormObject& object) {
   return file != nullptr && file->Value.Kind == TFormValueKind::String && !file->Value.Text.empty();
 }
 
+// A stream that holds the bytes of a binary value, at their start.
+class TBlockStream : public TMemoryStream {
+ public:
+  explicit TBlockStream(const std::string& bytes) {
+    WriteBuffer(bytes.data(), bytes.size());
+    SetPosition(0);
+  }
+};
+
 TSection ReadSection(const std::string& fileName, const std::string& formClass,
                      const TFormObject& object) {
-  TSection section{formClass + object.Name, NewEngine(), {}};
+  TSection section{formClass + object.Name, NewEngine()};
   TVerbonix& engine = *section.Engine;
   AssignItems(engine, object);
   const TFormProperty* data = FindFormProperty(object, kDataProperty);
@@ -62,13 +71,9 @@ TSection ReadSection(const std::string& fileName, const std::string& formClass,
   const std::string where = Place(fileName, data->Value.Position);
   if (data->Value.Kind != TFormValueKind::Binary)
     FailFile(where, std::string(kDataProperty) + " of " + object.Name + " is no binary block");
-  TMemoryStream stream;
-  stream.WriteBuffer(data->Value.Text.data(), data->Value.Text.size());
-  stream.SetPosition(0);
+  TBlockStream stream(data->Value.Text);
   EngineCall(where + ": " + std::string(kDataProperty) + " of " + object.Name,
              [&] { engine.ReadLanguagesData(stream); });
-  stream.SetPosition(0);
-  section.Merged = MergedRecordsOfData(stream);
   return section;
 }
 
@@ -130,6 +135,13 @@ std::unique_ptr<TFormDocument> TFormDocument::Read(const std::string& fileName) 
     document->engines_.push_back(object);
   }
   return document;
+}
+
+std::vector<TMergedRecord> TFormDocument::MergedRecords(std::size_t section) const {
+  const TFormProperty* data = FindFormProperty(EngineObject(section), kDataProperty);
+  if (data == nullptr) return {};
+  TBlockStream stream(data->Value.Text);
+  return MergedRecordsOfData(stream);
 }
 
 void TFormDocument::Save() {

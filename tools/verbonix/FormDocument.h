@@ -22,6 +22,8 @@ class TFormDocument final : public TDocument {
   // The description's object of the engine of a section.
   const TFormObject& EngineObject(std::size_t section) const { return *engines_.at(section); }
 
+  std::vector<TMergedRecord> MergedRecords(std::size_t section) const override;
+
   // Rewrites the description with the "LanguagesData" of the engines whose tables changed, every
   // other byte as it was; writes nothing when no table changed. Once: the document still
   // describes the text it read.

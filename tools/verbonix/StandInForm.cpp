@@ -6,6 +6,7 @@
 #include "platform/core/Describe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rtti.h"
+#include "platform/system/Strings.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/ToolError.h"
 
@@ -33,6 +34,14 @@ TStandInForm::TStandInForm(const std::string& fileName, const TFormObject& tree)
     AddComponents(fileName, child);
 }
 
+// The engines forget their tables first, so that the removal of every other component does not
+// walk them.
+TStandInForm::~TStandInForm() {
+  for (int i = 0; i < ComponentCount(); ++i) {
+    if (auto* engine = dynamic_cast<TVerbonix*>(Components(i))) engine->ClearEntries();
+  }
+}
+
 void TStandInForm::AddComponents(const std::string& fileName, const TFormObject& object) {
   const TClass* type = FindClass(object.ClassName);
   if (type == nullptr || !type->InheritsFrom(TComponent::ClassInfo()) || !type->CanConstruct()) {
@@ -42,6 +51,7 @@ void TStandInForm::AddComponents(const std::string& fileName, const TFormObject&
   try {
     auto* component = dynamic_cast<TComponent*>(type->Construct(this));
     if (!object.Name.empty()) component->SetName(object.Name);
+    byName_.try_emplace(UpperCase(object.Name), component);
   } catch (const Exception& error) {
     FailFile(Place(fileName, object.Position), error.what());
   }
@@ -67,7 +77,8 @@ std::vector<std::pair<const TLanguageEntry*, std::string>> TStandInForm::Unresol
 
 std::string TStandInForm::Reason(const TLanguageEntry& entry) const {
   const bool isForm = entry.ComponentName == ClassName();
-  const TComponent* component = isForm ? this : FindComponent(entry.ComponentName);
+  const auto found = byName_.find(UpperCase(entry.ComponentName));
+  const TComponent* component = isForm ? this : found != byName_.end() ? found->second : nullptr;
   if (component == nullptr)
     return "the form " + std::string(ClassName()) + " has no component " + entry.ComponentName;
   if (!entry.PropertyName.empty() && entry.PropertyName.front() == '#')

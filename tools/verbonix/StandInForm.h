@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "components/Verbonix/Verbonix.h"
 #include "platform/ui/Forms.h"
@@ -17,6 +18,7 @@ class TStandInForm final : public TForm {
  public:
   // TFileError naming the place of an object whose class is not known or that cannot be made.
   TStandInForm(const std::string& fileName, const TFormObject& tree);
+  ~TStandInForm() override;
 
   const TClass& ClassType() const override { return *class_; }
 
@@ -30,6 +32,8 @@ class TStandInForm final : public TForm {
   std::string Reason(const TLanguageEntry& entry) const;
 
   const TClass* class_;
+  // The components by name in capitals, the first of equal names, as the engine finds them.
+  std::unordered_map<std::string, const TComponent*> byName_;
 };
 
 }  // namespace qp::verbonix

@@ -35,10 +35,12 @@ std::vector<std::int32_t> LanguageNumbersOf(const TVerbonix& engine) {
     if (std::find(numbers.begin(), numbers.end(), language->LanguageNo) == numbers.end())
       numbers.push_back(language->LanguageNo);
   }
+  const std::set<std::int32_t> listed(numbers.begin(), numbers.end());
   std::set<std::int32_t> others;
-  for (const TLanguageEntry* entry :
-       Select(engine, [](const TLanguageEntry& e) { return e.Kind == ekProperty; })) {
-    if (std::find(numbers.begin(), numbers.end(), entry->LanguageNo) == numbers.end())
+  const TLanguageTable& table = engine.Languages();
+  for (int i = 0; i < table.Count(); ++i) {
+    const TLanguageEntry* entry = table.Items(i);
+    if (entry != nullptr && entry->Kind == ekProperty && !listed.contains(entry->LanguageNo))
       others.insert(entry->LanguageNo);
   }
   numbers.insert(numbers.end(), others.begin(), others.end());
@@ -57,6 +59,12 @@ const TLanguageEntry* FindLanguageNamed(const TVerbonix& engine, const std::stri
     if (entry->Value == name) return entry;
   }
   return nullptr;
+}
+
+std::size_t TTargetKeyHash::operator()(const TTargetKey& key) const noexcept {
+  const std::hash<std::string_view> hash;
+  return (hash(key.Component) * 31 + hash(key.Property)) * 31 +
+         static_cast<std::size_t>(static_cast<std::uint32_t>(key.SubIndex));
 }
 
 std::string TargetName(const TLanguageEntry& entry) {

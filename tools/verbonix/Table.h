@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/Verbonix/Verbonix.h"
@@ -23,6 +24,21 @@ std::string LanguageName(const TVerbonix& engine, std::int32_t language);
 
 // The language entry of that name; nullptr when there is none.
 const TLanguageEntry* FindLanguageNamed(const TVerbonix& engine, const std::string& name);
+
+// What an entry translates, as a key made of the entry's own texts: valid while the entry is.
+struct TTargetKey {
+  std::string_view Component;
+  std::string_view Property;
+  std::int32_t SubIndex;
+
+  explicit TTargetKey(const TLanguageEntry& entry)
+      : Component(entry.ComponentName), Property(entry.PropertyName), SubIndex(entry.SubIndex) {}
+  bool operator==(const TTargetKey&) const = default;
+};
+
+struct TTargetKeyHash {
+  std::size_t operator()(const TTargetKey& key) const noexcept;
+};
 
 // What an entry translates: "Component.Property", with "%" and the sub-index for a line, item
 // or nested property, as an INI language file writes its keys.

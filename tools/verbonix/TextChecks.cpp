@@ -1,5 +1,8 @@
 // The checks that need the table alone: coverage, references and merged records.
+#include <algorithm>
 #include <map>
+#include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "tools/verbonix/Checks.h"
@@ -9,57 +12,68 @@
 namespace qp::verbonix {
 
 void CheckCoverage(const TVerbonix& table, TCheckReport& report) {
-  std::vector<std::string> targets;
-  std::unordered_set<std::string> known;
-  std::map<std::int32_t, std::unordered_set<std::string>> translated;
+  // Every target once, in the order of its first entry, and per language which it translates.
+  std::vector<const TLanguageEntry*> targets;
+  std::unordered_map<TTargetKey, std::size_t, TTargetKeyHash> indexes;
+  std::map<std::int32_t, std::vector<bool>> translated;
   const TLanguageTable& entries = table.Languages();
   for (int i = 0; i < entries.Count(); ++i) {
     const TLanguageEntry* entry = entries.Items(i);
     if (entry == nullptr || entry->Kind != ekProperty) continue;
-    std::string target = TargetName(*entry);
-    if (known.insert(target).second) targets.push_back(target);
-    translated[entry->LanguageNo].insert(std::move(target));
+    const auto [place, isNew] = indexes.try_emplace(TTargetKey(*entry), targets.size());
+    if (isNew) targets.push_back(entry);
+    std::vector<bool>& own = translated[entry->LanguageNo];
+    own.resize(targets.size());
+    own[place->second] = true;
   }
   for (std::int32_t language : LanguageNumbersOf(table)) {
-    const std::unordered_set<std::string>& own = translated[language];
-    const std::size_t percent = targets.empty() ? 100 : own.size() * 100 / targets.size();
-    std::string coverage = "coverage " + std::to_string(percent) + "% (" +
-                           std::to_string(own.size()) + " of " + std::to_string(targets.size()) +
-                           ")";
+    std::vector<bool>& own = translated[language];
+    own.resize(targets.size());
+    const auto count = static_cast<std::size_t>(std::count(own.begin(), own.end(), true));
+    const std::size_t percent = targets.empty() ? 100 : count * 100 / targets.size();
+    std::string coverage = "coverage " + std::to_string(percent) + "% (" + std::to_string(count) +
+                           " of " + std::to_string(targets.size()) + ")";
     // The base language misses nothing: the form's design values stand in for it.
     if (language == 0) {
       report.SetCoverage(language, coverage + ", the form's design values fill the rest");
       continue;
     }
     report.SetCoverage(language, std::move(coverage));
-    for (const std::string& target : targets) {
-      if (!own.contains(target)) report.AddProblem(language, "missing: " + target);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      if (!own[i]) report.AddProblem(language, "missing: " + TargetName(*targets[i]));
     }
   }
 }
 
 void CheckReferences(const TVerbonix& table, TCheckReport& report) {
+  // Only a text with an ampersand can hold a reference.
+  const auto mayRefer = [](const TLanguageEntry& entry) {
+    return entry.Value.find('&') != std::string::npos;
+  };
   for (std::int32_t language : LanguageNumbersOf(table)) {
     TReferenceScan scan(table, language);
-    std::unordered_set<std::string> translated;
     for (const TLanguageEntry* entry : EntriesOf(table, language)) {
-      const std::string target = TargetName(*entry);
-      translated.insert(target);
+      if (!mayRefer(*entry)) continue;
       if (IsTextEntry(*entry)) {
-        scan.Lookup(entry->PropertyName.substr(1), target);
+        scan.Lookup(entry->PropertyName.substr(1), TargetName(*entry));
       } else {
-        scan.Expand(entry->Value, target);
+        scan.Expand(entry->Value, TargetName(*entry));
       }
     }
     if (language != 0) {
+      std::unordered_set<TTargetKey, TTargetKeyHash> translated;
+      for (const TLanguageEntry* entry : EntriesOf(table, language))
+        translated.emplace(*entry);
       for (const TLanguageEntry* entry : EntriesOf(table, 0)) {
-        const std::string target = TargetName(*entry);
-        if (!IsTextEntry(*entry) && !translated.contains(target))
-          scan.Expand(entry->Value, target + " (the base language's value)");
+        if (mayRefer(*entry) && !IsTextEntry(*entry) && !translated.contains(TTargetKey(*entry)))
+          scan.Expand(entry->Value, TargetName(*entry) + " (the base language's value)");
       }
     }
-    for (const TReferenceScan::TMissing& missing : scan.Missing())
-      report.AddProblem(language, missing.Where + ": &" + missing.Key + "& refers to no text");
+    std::set<std::pair<std::string, std::string>> noted;
+    for (const TReferenceScan::TMissing& missing : scan.Missing()) {
+      if (noted.emplace(missing.Where, missing.Key).second)
+        report.AddProblem(language, missing.Where + ": &" + missing.Key + "& refers to no text");
+    }
     for (const std::vector<std::string>& cycle : scan.Cycles()) {
       std::string path;
       for (const std::string& key : cycle)
@@ -69,11 +83,13 @@ void CheckReferences(const TVerbonix& table, TCheckReport& report) {
   }
 }
 
-void CheckMergedRecords(const TSection& section, TCheckReport& report) {
-  for (const TMergedRecord& record : section.Merged) {
-    report.AddProblem(record.LanguageNo, "duplicate record: " + record.Target +
-                                             " is stored more than once; reading keeps the last "
-                                             "value");
+void CheckMergedRecords(const std::vector<TMergedRecord>& merged, TCheckReport& report) {
+  std::set<std::pair<std::int32_t, std::string>> noted;
+  for (const TMergedRecord& record : merged) {
+    if (noted.emplace(record.LanguageNo, record.Target).second)
+      report.AddProblem(record.LanguageNo, "duplicate record: " + record.Target +
+                                               " is stored more than once; reading keeps the last "
+                                               "value");
   }
 }
 

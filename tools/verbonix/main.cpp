@@ -8,6 +8,9 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   const int status = qp::verbonix::Run(words, std::cout, std::cerr);
-  std::cout.flush();
+  if (!std::cout.flush()) {
+    std::cerr << "verbonix: the output could not be written\n";
+    return 2;
+  }
   return status;
 }
