@@ -18,6 +18,9 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
   Write("Unknown.qpf",
         "object MainForm: TMainForm\n  object X1: TGadget\n  end\n"
         "  object Verbonix1: TVerbonix\n  end\nend\n");
+  std::string about = toolfixtures::MainForm();
+  about.replace(0, about.find('\n'), "object AboutBox: TAboutBox");
+  Write("About.qpf", about);
   Write("Broken.po", "msgid \"a\"\nmsgstr \"b\n");
   Write("Latin.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n");
   Write("Bytes.po", "msgctxt \"x\"\nmsgid \"a\"\nmsgstr \"\xE4\"\n");
@@ -33,6 +36,8 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
       {{"convert", "Short.qpf", "Target.qpf"}, "Short.qpf(26,21)"},
       {{"convert", "Syntax.qpf", "Target.qpf"}, "Syntax.qpf(2,13)"},
       {{"convert", "MainForm.qpf", "Syntax.qpf"}, "Syntax.qpf(2,13)"},
+      {{"convert", "MainForm.qpf", "About.qpf"},
+       "About.qpf: has no engine of the sections given (its sections: TAboutBoxVerbonix1)"},
       {{"po", "export", "MainForm.qpf", "--language", "Klingonisch", "-o", "Target.qpf"},
        "MainForm.qpf: has no language Klingonisch (its languages: Deutsch, Englisch)"},
       {{"po", "import", "Target.qpf", "Broken.po", "--language", "Englisch"},

@@ -44,10 +44,11 @@ const std::vector<TCommand>& Commands() {
        "usage: verbonix convert FROM TO [--section NAME]\n"
        "\n"
        "Writes the tables of FROM into TO, of any kind, as the engine saves them: a language\n"
-       "file keeps the sections of other engines, an INI file its other keys, and a form\n"
-       "description only has the \"LanguagesData\" of its engines changed. --section takes one\n"
-       "section of FROM, or names the section that an INI file's table becomes. TO is replaced\n"
-       "in one step, and not touched at all when FROM cannot be read.\n"},
+       "file keeps the sections of other engines, an INI file its other keys, and in a form\n"
+       "description only the \"LanguagesData\" of the engines whose sections FROM holds change\n"
+       "(an INI file's table goes to a form's only engine). --section takes one section of\n"
+       "FROM, or names the section that an INI file's table becomes. TO is replaced in one\n"
+       "step, and not touched at all when FROM or TO cannot be read.\n"},
       {{"check"},
        1,
        SIZE_MAX,

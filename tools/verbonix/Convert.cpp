@@ -38,11 +38,11 @@ std::vector<TSection> ChosenSections(TDocument& source, const std::optional<std:
   return chosen;
 }
 
-// A form's engines take the tables of their own sections; a form of one engine takes a table of
-// any name when it is the only one.
+// A form's engines take the tables of their sections; the table of an INI file, which has no
+// section name, goes to a form's only engine.
 void PutIntoForm(std::vector<TSection> chosen, TDocument& form) {
   std::vector<TSection>& engines = form.Sections();
-  if (engines.size() == 1 && chosen.size() == 1) {
+  if (engines.size() == 1 && chosen.size() == 1 && !chosen.front().Name) {
     engines.front().Engine = std::move(chosen.front().Engine);
     return;
   }
@@ -56,8 +56,8 @@ void PutIntoForm(std::vector<TSection> chosen, TDocument& form) {
     matched = true;
   }
   if (!matched) {
-    FailFile(form.FileName(), "has no engine for the tables given (its sections: " +
-                                  SectionList(form) + "); name one with --section");
+    FailFile(form.FileName(),
+             "has no engine of the sections given (its sections: " + SectionList(form) + ")");
   }
 }
 
