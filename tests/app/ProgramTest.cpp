@@ -16,6 +16,7 @@
 #include "platform/backends/headless/Windowing.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -245,6 +246,41 @@ TEST_F(ProgramTest, TheAboutBoxIsADialogWithTheProgramsNameAndIcon) {
            MainForm->N3, MainForm->HilfeInhalt1}) {
     EXPECT_NE(field, nullptr);
   }
+}
+
+TEST_F(ProgramTest, TheMakersLinesRunDownFromTheHeadingInArial) {
+  StartQuietpane();
+  std::vector<const TLabel*> lines;
+  for (int i = 0; i < AboutBox->ComponentCount(); ++i) {
+    const auto* label = dynamic_cast<const TLabel*>(AboutBox->Components(i));
+    if (label != nullptr && label != AboutBox->Label1 && label != AboutBox->Label2)
+      lines.push_back(label);
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front()->Top(), 56);
+  int large = 0;
+  int red = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TFont& font = *lines[i]->Font();
+    EXPECT_EQ(lines[i]->Left(), 56) << lines[i]->Caption();
+    if (i > 0) {
+      EXPECT_GE(lines[i]->Top(), lines[i - 1]->Top() + lines[i - 1]->Height());
+    }
+    EXPECT_EQ(font.Name(), "Arial") << lines[i]->Caption();
+    const bool bold = font.Style().Contains(TFontStyle::fsBold);
+    if (font.Height() == -21) {
+      EXPECT_TRUE(bold) << lines[i]->Caption();
+      ++large;
+    } else {
+      EXPECT_EQ(font.Height(), -13) << lines[i]->Caption();
+    }
+    if (font.Color() == clRed) {
+      EXPECT_TRUE(bold) << lines[i]->Caption();
+      ++red;
+    }
+  }
+  EXPECT_EQ(large, 1);
+  EXPECT_EQ(red, 2);
 }
 
 TEST_F(ProgramTest, HelpContentsOpensTheGermanHelpFileOwnedByTheMainForm) {
