@@ -120,6 +120,9 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
   EXPECT_EQ(MainForm->Left(), -5000);
   EXPECT_EQ(shows.back(), (THeadlessWindowing::ShowCall{MainForm->Handle(), SW_HIDE, true}));
   EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
+  // Owned by the application's hidden window, neither form gets a taskbar button.
+  for (TForm* form : {static_cast<TForm*>(MainForm), static_cast<TForm*>(AboutBox)})
+    EXPECT_EQ(HeadlessWindowing().Lookup(form->Handle())->Params.Owner, application.Handle());
 
   // The icon went in at once, empty, and was completed as the form was read.
   ASSERT_NE(MainForm->TrayIcon1, nullptr);
@@ -223,6 +226,33 @@ TEST_F(ProgramTest, InformationShowsTheAboutBoxUntilOk) {
       },
   });
   EXPECT_TRUE(answered);
+}
+
+TEST_F(ProgramTest, WhileTheAboutBoxIsOpenInformationBringsItToTheFront) {
+  Run({
+      [] { ChooseFromMenu("Information"); },
+      [] {
+        EXPECT_FALSE(Windowing().IsWindowEnabled(MainForm->Handle()));
+        // The icon's menu still opens; choosing Information again opens no second loop.
+        ChooseFromMenu("Information");
+        EXPECT_EQ(HeadlessWindowing().Foreground(), AboutBox->Handle());
+        EXPECT_TRUE(AboutBox->IsModal());
+        // The system ignores the screen-saver command of the disabled main form.
+        Notify(WM_LBUTTONUP);
+      },
+      [] {
+        EXPECT_EQ(ScreenSaverCommandsPosted(), 1);
+        EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 0);
+        ClickOk();
+      },
+      [] {
+        EXPECT_FALSE(AboutBox->IsModal());
+        EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
+        EXPECT_TRUE(Windowing().IsWindowEnabled(MainForm->Handle()));
+        Notify(WM_LBUTTONUP);
+      },
+      [] { EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1); },
+  });
 }
 
 TEST_F(ProgramTest, TheAboutBoxIsADialogWithTheProgramsNameAndIcon) {

@@ -15,6 +15,7 @@ class TWin32Windowing final : public TWindowing {
   TWindowHandle CreateWindowFor(const TCreateParams& params, TWindowProc proc) override;
   void DestroyWindowHandle(TWindowHandle window) override;
   bool IsWindowHandle(TWindowHandle window) const override;
+  std::vector<TWindowHandle> ThreadWindows() const override;
 
   bool PostTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
               std::intptr_t lParam) override;
@@ -32,6 +33,7 @@ class TWin32Windowing final : public TWindowing {
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
+  bool IsWindowEnabled(TWindowHandle window) const override;
   void InvalidateWindow(TWindowHandle window) override;
   TRect WindowRectAround(const TRect& client, std::uint32_t style,
                          std::uint32_t exStyle) const override;
