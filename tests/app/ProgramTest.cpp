@@ -16,6 +16,7 @@
 #include "platform/backends/headless/Windowing.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -119,6 +120,9 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
   EXPECT_EQ(MainForm->Left(), -5000);
   EXPECT_EQ(shows.back(), (THeadlessWindowing::ShowCall{MainForm->Handle(), SW_HIDE, true}));
   EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
+  // Owned by the application's hidden window, neither form gets a taskbar button.
+  for (TForm* form : {static_cast<TForm*>(MainForm), static_cast<TForm*>(AboutBox)})
+    EXPECT_EQ(HeadlessWindowing().Lookup(form->Handle())->Params.Owner, application.Handle());
 
   // The icon went in at once, empty, and was completed as the form was read.
   ASSERT_NE(MainForm->TrayIcon1, nullptr);
@@ -224,6 +228,33 @@ TEST_F(ProgramTest, InformationShowsTheAboutBoxUntilOk) {
   EXPECT_TRUE(answered);
 }
 
+TEST_F(ProgramTest, WhileTheAboutBoxIsOpenInformationBringsItToTheFront) {
+  Run({
+      [] { ChooseFromMenu("Information"); },
+      [] {
+        EXPECT_FALSE(Windowing().IsWindowEnabled(MainForm->Handle()));
+        // The icon's menu still opens; choosing Information again opens no second loop.
+        ChooseFromMenu("Information");
+        EXPECT_EQ(HeadlessWindowing().Foreground(), AboutBox->Handle());
+        EXPECT_TRUE(AboutBox->IsModal());
+        // The system ignores the screen-saver command of the disabled main form.
+        Notify(WM_LBUTTONUP);
+      },
+      [] {
+        EXPECT_EQ(ScreenSaverCommandsPosted(), 1);
+        EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 0);
+        ClickOk();
+      },
+      [] {
+        EXPECT_FALSE(AboutBox->IsModal());
+        EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
+        EXPECT_TRUE(Windowing().IsWindowEnabled(MainForm->Handle()));
+        Notify(WM_LBUTTONUP);
+      },
+      [] { EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1); },
+  });
+}
+
 TEST_F(ProgramTest, TheAboutBoxIsADialogWithTheProgramsNameAndIcon) {
   StartQuietpane();
   EXPECT_EQ(AboutBox->Caption(), "Information");
@@ -245,6 +276,41 @@ TEST_F(ProgramTest, TheAboutBoxIsADialogWithTheProgramsNameAndIcon) {
            MainForm->N3, MainForm->HilfeInhalt1}) {
     EXPECT_NE(field, nullptr);
   }
+}
+
+TEST_F(ProgramTest, TheMakersLinesRunDownFromTheHeadingInArial) {
+  StartQuietpane();
+  std::vector<const TLabel*> lines;
+  for (int i = 0; i < AboutBox->ComponentCount(); ++i) {
+    const auto* label = dynamic_cast<const TLabel*>(AboutBox->Components(i));
+    if (label != nullptr && label != AboutBox->Label1 && label != AboutBox->Label2)
+      lines.push_back(label);
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front()->Top(), 56);
+  int large = 0;
+  int red = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TFont& font = *lines[i]->Font();
+    EXPECT_EQ(lines[i]->Left(), 56) << lines[i]->Caption();
+    if (i > 0) {
+      EXPECT_GE(lines[i]->Top(), lines[i - 1]->Top() + lines[i - 1]->Height());
+    }
+    EXPECT_EQ(font.Name(), "Arial") << lines[i]->Caption();
+    const bool bold = font.Style().Contains(TFontStyle::fsBold);
+    if (font.Height() == -21) {
+      EXPECT_TRUE(bold) << lines[i]->Caption();
+      ++large;
+    } else {
+      EXPECT_EQ(font.Height(), -13) << lines[i]->Caption();
+    }
+    if (font.Color() == clRed) {
+      EXPECT_TRUE(bold) << lines[i]->Caption();
+      ++red;
+    }
+  }
+  EXPECT_EQ(large, 1);
+  EXPECT_EQ(red, 2);
 }
 
 TEST_F(ProgramTest, HelpContentsOpensTheGermanHelpFileOwnedByTheMainForm) {
