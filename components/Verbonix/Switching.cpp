@@ -32,10 +32,10 @@ struct TargetKey {
 
 struct TargetKeyHash {
   std::size_t operator()(const TargetKey& key) const noexcept {
-    const std::size_t numbers =
-        (static_cast<std::size_t>(static_cast<std::uint32_t>(key.ComponentIndex)) << 32) ^
+    const std::uint64_t numbers =
+        (std::uint64_t{static_cast<std::uint32_t>(key.ComponentIndex)} << 32) |
         static_cast<std::uint32_t>(key.SubIndex);
-    return std::hash<std::string>{}(key.PropertyName) ^ (numbers * 0x9E3779B97F4A7C15ULL);
+    return std::hash<std::string>{}(key.PropertyName) * 31 + std::hash<std::uint64_t>{}(numbers);
   }
 };
 
