@@ -25,22 +25,27 @@ std::string TVerbonix::SelectedText() const {
 void TVerbonix::RefreshItems(bool translate) {
   const TLanguageEntry* selected = SelectedEntry();
   const std::int32_t number = selected != nullptr ? selected->LanguageNo : -1;
-  Items()->Clear();
-  for (int i = 0; i < FLanguages.Count(); ++i) {
-    TLanguageEntry* entry = FLanguages.Items(i);
-    if (entry == nullptr || entry->Kind != ekLanguage ||
-        FLanguageFilter->IndexOf(entry->Value) >= 0)
-      continue;
-    const int item = Items()->AddObject(entry->Value, entry);
-    SetItemIcon(item, entry->Icon());
-  }
-  // The engine's own translated properties, its language names among them, come back.
-  if (!IsDesigning() && FLanguages.Count() > 0 && translate) {
+  {
+    // The control takes the new items at once, however many languages there are.
+    TListUpdates items;
+    items.Hold(*Items());
+    Items()->Clear();
     for (int i = 0; i < FLanguages.Count(); ++i) {
-      const TLanguageEntry* entry = FLanguages.Items(i);
-      if (entry != nullptr && entry->Kind == ekProperty && entry->ComponentName == Name() &&
-          entry->LanguageNo == number) {
-        ApplyEntry(*entry);
+      TLanguageEntry* entry = FLanguages.Items(i);
+      if (entry == nullptr || entry->Kind != ekLanguage ||
+          FLanguageFilter->IndexOf(entry->Value) >= 0)
+        continue;
+      const int item = Items()->AddObject(entry->Value, entry);
+      SetItemIcon(item, entry->Icon());
+    }
+    // The engine's own translated properties, its language names among them, come back.
+    if (!IsDesigning() && FLanguages.Count() > 0 && translate) {
+      for (int i = 0; i < FLanguages.Count(); ++i) {
+        const TLanguageEntry* entry = FLanguages.Items(i);
+        if (entry != nullptr && entry->Kind == ekProperty && entry->ComponentName == Name() &&
+            entry->LanguageNo == number) {
+          ApplyEntry(*entry);
+        }
       }
     }
   }
