@@ -10,10 +10,12 @@
 //   driver state <caption>   prints how Quietpane's window of that caption stands, in three
 //                            words: "owned" (by the application's window) or "unowned",
 //                            "enabled" or "disabled", "foreground" or "background"
-//   driver menu              prints the screen position "x y" of the open popup menu's client
-//                            area, where the menu's item rectangles start
+//   driver menu <hmenu>      prints the screen position "x y" of the client area of the open
+//                            popup menu window that shows that menu (a submenu has a window of
+//                            its own), where the menu's item rectangles start
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -135,12 +137,30 @@ int PrintState(const char* caption) {
   return 0;
 }
 
-int PrintMenuOrigin() {
+struct TMenuWindowSearch {
+  HMENU Menu = nullptr;
+  HWND Window = nullptr;
+};
+
+BOOL CALLBACK NoteMenuWindow(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<TMenuWindowSearch*>(context);
   // The system's class of popup menu windows.
-  HWND menu = FindWindowA("#32768", nullptr);
-  if (!menu || !IsWindowVisible(menu)) return Fail("no popup menu open");
+  if (ClassOf(window) != "#32768" || !IsWindowVisible(window)) return TRUE;
+  DWORD_PTR shown = 0;
+  SendMessageTimeoutA(window, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 2000, &shown);
+  if (reinterpret_cast<HMENU>(shown) != search.Menu) return TRUE;
+  search.Window = window;
+  return FALSE;
+}
+
+int PrintMenuOrigin(const char* menu) {
+  TMenuWindowSearch search;
+  search.Menu =
+      reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(std::strtoull(menu, nullptr, 0)));
+  EnumWindows(NoteMenuWindow, reinterpret_cast<LPARAM>(&search));
+  if (!search.Window) return Fail("no popup menu window shows that menu");
   POINT origin{0, 0};
-  ClientToScreen(menu, &origin);
+  ClientToScreen(search.Window, &origin);
   std::printf("%ld %ld\n", origin.x, origin.y);
   return 0;
 }
@@ -154,8 +174,8 @@ int main(int argc, char** argv) {
   if (command == "icon" && argc == 2) return PrintFirstIcon();
   if (command == "center" && argc == 4) return PrintButtonCenter(argv[2], argv[3]);
   if (command == "state" && argc == 3) return PrintState(argv[2]);
-  if (command == "menu" && argc == 2) return PrintMenuOrigin();
+  if (command == "menu" && argc == 3) return PrintMenuOrigin(argv[2]);
   return Fail(
       "usage: driver windows | notify <lParam> | icon | center <caption> <button> | "
-      "state <caption> | menu");
+      "state <caption> | menu <hmenu>");
 }

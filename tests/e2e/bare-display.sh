@@ -25,7 +25,7 @@ open_menu_for_keys() {
 screensaver="NtUserPostMessage hwnd $main msg 112 (WM_SYSCOMMAND) wp f140 lp 0"
 expect_screensaver_posts() {
   wait_for "$1: $2 screen-saver commands posted to the main form" \
-    test "$(trace_lines "$screensaver")" -ge "$2"
+    trace_lines_above "$screensaver" "$(($2 - 1))"
 }
 
 click_icon 1
@@ -41,19 +41,7 @@ expect_screensaver_posts "the driver's double-click message" 6
 echo "clicks post the screen-saver command"
 
 open_menu_for_keys
-items=$(menu_trace | grep -a "set_menu_item_info to:" | sed 's/.*to: { //; s/ *}$//')
-expected='ID=0x1, Text=L"Bildschirmschoner zeigen"
-ID=0x0, fType=sep
-ID=0x2, Sub=SUB, fType=pop, Text=L"&Sprache"
-ID=0x3, fType=radio, Text=L"Englisch"
-ID=0x4, fType=radio, State=check, Text=L"Deutsch"
-ID=0x0, fType=sep
-ID=0x5, Text=L"Hilfe-Inhalt"
-ID=0x6, Text=L"Information"
-ID=0x0, fType=sep
-ID=0x7, Text=L"Beenden"'
-[ "$(sed 's/Sub=0x[0-9a-f]*/Sub=SUB/' <<<"$items")" = "$expected" ] ||
-  fail "popup menu items differ:"$'\n'"$items"
+expect_menu_in Deutsch
 menu_trace | grep -a "NtUserSetMenuDefaultItem (0x[0-9a-f]*,1,0)" >/dev/null ||
   fail "Bildschirmschoner zeigen is not the default item"
 # Down to "Sprache", open its submenu for the picture, back, down to "Information".
@@ -90,24 +78,42 @@ wait_for "the about box closing on Return" no_about_box
 expect_state MainForm enabled
 echo "Information again brings the open about box to the front; Return closes it"
 
+# Closes the help viewer of that file from the keyboard.
+close_help_viewer() {
+  xdotool windowfocus "$(help_viewer "$1")"
+  sleep 0.5
+  xdotool key alt+F4
+  wait_for "the help viewer closing" no_help_viewer "$1"
+}
+
 open_menu_for_keys
 xdotool key Up Up Up Return
-help_viewer() { xdotool search --onlyvisible --name "^quietpane_g\.hlp$"; }
-wait_for "the help viewer with the German help file" help_viewer
+wait_for "the help viewer with the German help file" help_viewer quietpane_g.hlp
 park_pointer
 sleep 1
 shot help.png
-xdotool windowfocus "$(help_viewer)"
-sleep 0.5
-xdotool key alt+F4
-no_help_viewer() { ! help_viewer; }
-wait_for "the help viewer closing" no_help_viewer
+close_help_viewer quietpane_g.hlp
 echo "Hilfe-Inhalt shows the German help file"
 
-open_menu_for_keys
-xdotool key Up Return
-expect_quietpane_ended
+# Until a language is picked, Quietpane writes no settings.
+[ ! -e "$settings" ] || fail "Quietpane wrote $settings before a language was picked"
+open_menu
+open_language_submenu "&Sprache"
+pick_language Englisch
+open_menu
+expect_menu_in Englisch
+open_language_submenu "&Language"
+sleep 0.5
+shot popup-menu-english.png
+click_menu_item Help-Contents
+wait_for "the help viewer with the English help file" help_viewer QUIETPANE_E.HLP
+close_help_viewer QUIETPANE_E.HLP
+echo "a click on Englisch in the submenu turns the menu English, is saved and chooses the English help"
+
+open_menu
+click_menu_item "&Exit"
+expect_quietpane_ended "&Exit"
 trace_has "Shell_NotifyIconW dwMessage = 2" &&
   grep -a -q -i -E "trace:systray:hide_icon id=0x0, hwnd=0*${tray#0x}\b" "$log" ||
   fail "the icon was not removed"
-echo "Beenden removes the icon and ends Quietpane with exit code 0"
+echo "&Exit removes the icon and ends Quietpane with exit code 0"

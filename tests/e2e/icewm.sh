@@ -26,7 +26,10 @@ taskbar_buttons() {
   done
 }
 
+# Started again, Quietpane comes up in the language picked before.
 open_menu
+expect_menu_in Englisch
+echo "under icewm, started again, Quietpane's menu comes up in English at once"
 click_menu_item Information
 wait_for "the about box under icewm" about_box
 park_pointer
@@ -41,8 +44,16 @@ wait_for "the about box closing on OK under icewm" no_about_box
 echo "under icewm, the about box opens from the menu without a taskbar button and OK closes it"
 
 open_menu
+open_language_submenu "&Language"
+sleep 0.5
+shot language-submenu-icewm.png
+pick_language Deutsch
+open_menu
+expect_menu_in Deutsch
+echo "under icewm, a click on Deutsch in the submenu turns the menu German again and is saved"
+
 click_menu_item Beenden
-expect_quietpane_ended
+expect_quietpane_ended Beenden
 echo "under icewm, Beenden ends Quietpane with exit code 0"
-echo "screenshots: $screenshots/popup-menu.png $screenshots/about-box.png $screenshots/help.png" \
-  "$screenshots/about-box-icewm.png"
+echo "screenshots in $screenshots: popup-menu.png about-box.png help.png popup-menu-english.png" \
+  "about-box-icewm.png language-submenu-icewm.png"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives Quietpane.exe under Wine the way a user does: real clicks on its icon in the notification
-# area, the popup menu, the about box and quitting. Twice: on a bare display, where Wine draws its
-# own notification area and title bars, and under icewm, a window manager with a taskbar and a
-# system tray. Wine's traces of posted messages, menus and the notification area show what the
-# program did.
+# area, the popup menu, the about box, the help, the language submenu and quitting. Twice: on a
+# bare display, where Wine draws its own notification area and title bars, and under icewm, a
+# window manager with a taskbar and a system tray; the second start finds the language the first
+# run picked. Wine's traces of posted messages, menus and the notification area, and the settings
+# file beside the program, show what the program did.
 #   run.sh <Quietpane.exe> <driver.exe> <folder for the traces and Wine> <screenshot folder>
 set -euo pipefail
 
@@ -16,6 +17,14 @@ if [ -z "${QP_E2E_DISPLAY:-}" ]; then
 fi
 
 mkdir -p "$out" "$screenshots"
+# Quietpane keeps its settings beside itself: a copy of the program and its help files in a
+# folder of its own starts every run from a clean state and leaves the build's program alone.
+program_dir=$out/program
+rm -rf "$program_dir"
+mkdir -p "$program_dir"
+cp "$exe" "$(dirname "$exe")"/*.HLP "$program_dir"
+exe=$program_dir/$(basename "$exe")
+settings=$program_dir/QUIETPANE.INI
 export WINEPREFIX=$out/wineprefix WINEDLLOVERRIDES=mscoree,mshtml=
 if [ ! -d "$WINEPREFIX" ]; then
   WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
