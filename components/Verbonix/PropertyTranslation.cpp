@@ -170,6 +170,8 @@ TListUpdates::~TListUpdates() {
 }
 
 void TListUpdates::Hold(TStrings& lines) {
+  if (&lines == last_) return;
+  last_ = &lines;
   if (!known_.insert(&lines).second) return;
   lines.BeginUpdate();
   held_.push_back(&lines);
@@ -189,7 +191,8 @@ bool TVerbonix::ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists) {
   if (property != nullptr && property->Kind() == TTypeKind::tkClass && entry.SubIndex >= 0) {
     TObject* object = ObjectIn(*target, *property);
     if (object == nullptr) return false;
-    if (auto* lines = dynamic_cast<TStrings*>(object)) {
+    if (object->Is<TStrings>()) {
+      auto* lines = static_cast<TStrings*>(object);
       if (entry.SubIndex >= lines->Count()) return false;
       if (lines->ClassName() == kTabPageList) return true;
       if (lists != nullptr) lists->Hold(*lines);
@@ -200,7 +203,8 @@ bool TVerbonix::ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists) {
         return false;
       }
     }
-    if (auto* collection = dynamic_cast<TCollection*>(object)) {
+    if (object->Is<TCollection>()) {
+      const auto* collection = static_cast<TCollection*>(object);
       if (!IsTitledCollection(*collection)) return true;
       const auto text = ItemTextOf(*collection, entry.SubIndex);
       return text && TrySetTextProp(*text->Object, *text->Property, value);

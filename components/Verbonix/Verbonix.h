@@ -10,7 +10,7 @@
 #include "components/Verbonix/LanguageTable.h"
 #include "components/Verbonix/PropertyTranslation.h"
 #include "components/Verbonix/SortList.h"
-#include "components/Verbonix/TextIndex.h"
+#include "components/Verbonix/TableIndex.h"
 #include "platform/system/DateTime.h"
 #include "platform/ui/Messages.h"
 
@@ -253,6 +253,9 @@ class TVerbonix : public TVComboBox {
   // also for an entry that has been freed, which is never read.
   TLanguageEntry* LiveLanguageEntry(TObject* object) const;
 
+  // Calls apply for each property entry of the language that is no program text, in table order.
+  template <class Apply>
+  void ForEachValueOf(std::int32_t language, Apply apply);
   // ApplyEntry, with the string lists it changes held back in lists when that is given.
   bool ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists);
   // Applies a pseudo-property: a regional setting or a command of the system menu.
@@ -274,7 +277,7 @@ class TVerbonix : public TVComboBox {
   void SaveToLanguageFile();
 
   TLanguageTable FLanguages;
-  TTextIndex FTextIndex;
+  TTableIndex FTextIndex;
   TForm* FOwnerForm = nullptr;
   std::string FCurrentLanguage;
   std::string FDefaultLanguage;

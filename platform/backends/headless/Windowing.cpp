@@ -10,7 +10,7 @@ namespace qp {
 
 TWindowHandle THeadlessWindowing::NewUtilityWindow(TWindowProc proc) {
   Window window;
-  window.Proc = std::move(proc);
+  window.Proc = std::make_shared<const TWindowProc>(std::move(proc));
   window.Utility = true;
   return AddWindow(std::move(window));
 }
@@ -20,7 +20,7 @@ TWindowHandle THeadlessWindowing::NewWindowFor(const TCreateParams& params, TWin
     if (related != 0 && !IsWindowHandle(related)) return 0;
   }
   Window window;
-  window.Proc = std::move(proc);
+  window.Proc = std::make_shared<const TWindowProc>(std::move(proc));
   window.Params = params;
   window.Shown = (params.Style & WS_VISIBLE) != 0;
   window.Enabled = (params.Style & WS_DISABLED) == 0;
@@ -285,12 +285,11 @@ void THeadlessWindowing::Enqueue(TWindowHandle window, const TMessage& message) 
 
 void THeadlessWindowing::Deliver(TWindowHandle window, TMessage& message) {
   const Window* found = Lookup(window);
-  if (found == nullptr || !found->Proc) return;
-  // A copy, so that the procedure may destroy its own window.
-  const TWindowProc proc = found->Proc;
+  if (found == nullptr || !found->Proc || !*found->Proc) return;
+  const std::shared_ptr<const TWindowProc> proc = found->Proc;
   const TWindowHandle outer = std::exchange(handling_, window);
   try {
-    proc(message);
+    (*proc)(message);
   } catch (...) {
     handling_ = outer;
     throw;

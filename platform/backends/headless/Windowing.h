@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,7 +22,8 @@ namespace qp {
 class THeadlessWindowing final : public TWindowing {
  public:
   struct Window {
-    TWindowProc Proc;
+    // Shared, so that a message in flight keeps it while the procedure destroys its own window.
+    std::shared_ptr<const TWindowProc> Proc;
     // As created; Caption and Bounds follow later changes.
     TCreateParams Params;
     bool Utility = false;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "components/Verbonix/TextIndex.h"
+#include "components/Verbonix/TableIndex.h"
 #include "components/Verbonix/Verbonix.h"
 #include "tests/components/Verbonix/EngineTest.h"
 
@@ -143,7 +143,7 @@ TEST(TextIndexTest, AnswersWhatAWalkOfTheTableAnswers) {
   const std::vector<std::string> keys = {"a", "b", "c", "title", ""};
   const std::vector<std::string> names = {"Deutsch", "Englisch", "Dansk"};
   TLanguageTable table;
-  TTextIndex index;
+  TTableIndex index;
   for (int step = 0; step < 5000; ++step) {
     switch (pick(8)) {
       case 0:

@@ -10,11 +10,11 @@
 
 namespace qp {
 
-// Answers the table's searches for languages and program texts without walking the table: what a
-// walk in table order would find first. It rebuilds itself when the table's positions changed
-// and checks each candidate's kind, number and name when asked, so an entry that turned
-// unresolved or moved to another language in place is judged as it is now.
-class TTextIndex {
+// Answers the table's searches for languages, program texts and a component's entries without
+// walking the table: what a walk in table order would find. It rebuilds itself when the table's
+// version changed and checks each candidate's kind, number and names when asked, so an entry
+// that turned unresolved or moved to another language in place is judged as it is now.
+class TTableIndex {
  public:
   // The first language entry named name, and its position; nullptr when there is none.
   const TLanguageEntry* FindLanguage(const TLanguageTable& table, std::string_view name,
@@ -25,6 +25,15 @@ class TTextIndex {
                                  std::string_view key) const;
   // Whether object is one of the table's language entries now, found without reading it.
   bool IsLanguageEntry(const TLanguageTable& table, const void* object) const;
+  // The language entries, in table order.
+  std::vector<TLanguageEntry*> Languages(const TLanguageTable& table) const;
+  // The positions of the entries of a language, in table order; the caller checks each entry.
+  const std::vector<int>& PositionsOfLanguage(const TLanguageTable& table,
+                                              std::int32_t language) const;
+  // The entries that named component when the table last changed, in table order; they may
+  // have changed in place since, so the caller checks what it needs of each.
+  const std::vector<TLanguageEntry*>& EntriesOf(const TLanguageTable& table,
+                                                std::string_view component) const;
 
  private:
   struct TextKeyHash {
@@ -34,7 +43,7 @@ class TTextIndex {
     }
   };
   struct Located {
-    const TLanguageEntry* Entry;
+    TLanguageEntry* Entry;
     int Position;
   };
 
@@ -46,6 +55,10 @@ class TTextIndex {
   mutable std::unordered_map<std::string, std::vector<const TLanguageEntry*>, TextKeyHash,
                              std::equal_to<>>
       texts_;
+  mutable std::unordered_map<std::string, std::vector<TLanguageEntry*>, TextKeyHash,
+                             std::equal_to<>>
+      byComponent_;
+  mutable std::unordered_map<std::int32_t, std::vector<int>> byLanguage_;
 };
 
 }  // namespace qp
