@@ -12,7 +12,7 @@ namespace qp {
 // operation moves it, so a plain pointer to an entry stays valid until the entry is freed. A
 // position holds nullptr from the freeing of its entry until the next Pack. Every change of
 // positions counts up the table's version, so that indexes built from it know when to rebuild;
-// so does Changed, which code that renames an entry's component in place calls.
+// so does Changed, which code calls that changes an entry's names or language number in place.
 class TLanguageTable {
  public:
   int Count() const { return static_cast<int>(entries_.size()); }

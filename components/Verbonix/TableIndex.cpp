@@ -7,12 +7,6 @@ namespace {
 
 constexpr char kTextMark = '#';
 
-bool IsTextOf(const TLanguageEntry& entry, std::string_view key) {
-  const std::string& name = entry.PropertyName;
-  return name.size() == key.size() + 1 && name.front() == kTextMark &&
-         std::string_view(name).substr(1) == key;
-}
-
 }  // namespace
 
 void TTableIndex::Update(const TLanguageTable& table) const {
@@ -29,7 +23,7 @@ void TTableIndex::Update(const TLanguageTable& table) const {
     if (entry->Kind == ekLanguage) {
       languages_.push_back({entry, i});
     } else if (i > 0 && !entry->PropertyName.empty() && entry->PropertyName.front() == kTextMark) {
-      texts_[entry->PropertyName.substr(1)].push_back(entry);
+      texts_[entry->PropertyName.substr(1)].push_back({entry->LanguageNo, entry});
     }
   }
   version_ = table.Version();
@@ -52,9 +46,8 @@ const TLanguageEntry* TTableIndex::FindText(const TLanguageTable& table, std::in
   Update(table);
   const auto found = texts_.find(key);
   if (found == texts_.end()) return nullptr;
-  for (const TLanguageEntry* entry : found->second) {
-    if (entry->Kind == ekProperty && entry->LanguageNo == language && IsTextOf(*entry, key))
-      return entry;
+  for (const TText& text : found->second) {
+    if (text.LanguageNo == language && text.Entry->Kind == ekProperty) return text.Entry;
   }
   return nullptr;
 }

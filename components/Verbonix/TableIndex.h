@@ -12,8 +12,9 @@ namespace qp {
 
 // Answers the table's searches for languages, program texts and a component's entries without
 // walking the table: what a walk in table order would find. It rebuilds itself when the table's
-// version changed and checks each candidate's kind, number and names when asked, so an entry
-// that turned unresolved or moved to another language in place is judged as it is now.
+// version changed (TLanguageTable::Changed marks an entry's names or number changed in place),
+// and checks each candidate's kind when asked, so that an entry that turned unresolved in place
+// is judged as it is now.
 class TTableIndex {
  public:
   // The first language entry named name, and its position; nullptr when there is none.
@@ -46,15 +47,18 @@ class TTableIndex {
     TLanguageEntry* Entry;
     int Position;
   };
+  // A program text with its language at hand, so that the search reads only the entry it finds.
+  struct TText {
+    std::int32_t LanguageNo;
+    const TLanguageEntry* Entry;
+  };
 
   void Update(const TLanguageTable& table) const;
 
   mutable std::uint64_t version_ = ~std::uint64_t{0};
   mutable std::vector<Located> languages_;
   // Keyed by the text's key, without its "#"; each list in table order.
-  mutable std::unordered_map<std::string, std::vector<const TLanguageEntry*>, TextKeyHash,
-                             std::equal_to<>>
-      texts_;
+  mutable std::unordered_map<std::string, std::vector<TText>, TextKeyHash, std::equal_to<>> texts_;
   mutable std::unordered_map<std::string, std::vector<TLanguageEntry*>, TextKeyHash,
                              std::equal_to<>>
       byComponent_;

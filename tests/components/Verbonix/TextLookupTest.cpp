@@ -116,7 +116,7 @@ TEST_F(TextLookupTest, TextsThatReferToEachOtherManyTimesOverStayBounded) {
 
 // The index answers what the walk of the table in order answers, through random changes of the
 // table: entries added, freed and packed, languages added and removed, entries turning
-// unresolved and back in place.
+// unresolved and back in place, entries moved to another language (which marks the table).
 TEST(TextIndexTest, AnswersWhatAWalkOfTheTableAnswers) {
   const auto walk = [](const TLanguageTable& table, std::int32_t language, const std::string& key) {
     for (int i = 1; i < table.Count(); ++i) {
@@ -170,7 +170,10 @@ TEST(TextIndexTest, AnswersWhatAWalkOfTheTableAnswers) {
         break;
       case 6:
         if (table.Count() > 0) {
-          if (TLanguageEntry* e = table.Items(pick(table.Count()))) e->LanguageNo = pick(3);
+          if (TLanguageEntry* e = table.Items(pick(table.Count()))) {
+            e->LanguageNo = pick(3);
+            table.Changed();
+          }
         }
         break;
       default:
