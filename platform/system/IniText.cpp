@@ -26,8 +26,10 @@ std::string_view Clean(std::string_view text) {
   return TrimBlanks(UpToNul(text));
 }
 
-bool IsQuote(char c) {
-  return c == '"' || c == '\'';
+// A pair of matching quotes (" or ') around the whole value.
+bool IsQuoted(std::string_view value) {
+  return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+         value.back() == value.front();
 }
 
 }  // namespace
@@ -90,6 +92,19 @@ std::vector<std::string_view> IniText::KeyNames(std::string_view section) const 
   return names;
 }
 
+std::vector<std::string> IniText::SectionLines(std::string_view section) const {
+  std::vector<std::string> lines;
+  if (const Section* found = Find(section)) {
+    for (const Entry& entry : found->Entries) {
+      if (entry.Name.starts_with(';')) continue;
+      std::string line(entry.Name);
+      if (entry.Value) line.append("=").append(*entry.Value);
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
 std::vector<std::string_view> IniText::SectionNames() const {
   std::vector<std::string_view> names;
   for (const Section& section : sections_) {
@@ -130,7 +145,7 @@ void IniText::Insert(std::size_t at, bool endLineBefore, std::string_view lines)
 
 std::size_t CopyProfileValue(std::string_view value, std::span<char> buffer) {
   if (buffer.empty()) return 0;
-  const bool quoted = value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front();
+  const bool quoted = IsQuoted(value);
   // Without its opening quote, a quoted value still ends with the closing one.
   const std::string_view text = quoted ? value.substr(1) : value;
   std::size_t count = std::min(text.size(), buffer.size() - 1);
@@ -138,6 +153,10 @@ std::size_t CopyProfileValue(std::string_view value, std::span<char> buffer) {
   std::copy_n(text.begin(), count, buffer.begin());
   buffer[count] = '\0';
   return count;
+}
+
+std::string_view UnquotedProfileValue(std::string_view value) {
+  return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
 std::size_t CopyProfileDefault(std::string_view value, std::span<char> buffer) {
@@ -171,6 +190,20 @@ std::size_t CopyProfileList(const std::vector<std::string_view>& names, std::spa
   std::copy_n(packed.begin(), buffer.size() - 1, buffer.begin());
   buffer[buffer.size() - 2] = '\0';
   return buffer.size() - 2;
+}
+
+std::size_t CopyProfileSection(const std::vector<std::string_view>& lines, std::span<char> buffer) {
+  std::size_t length = 0;
+  for (const std::string_view line : lines)
+    length += line.size() + 1;
+  const std::size_t count = CopyProfileList(lines, buffer);
+  if (buffer.size() < 2) return count;
+  if (lines.empty()) {
+    buffer[1] = '\0';
+  } else if (length + 2 > buffer.size()) {
+    buffer.back() = '\0';
+  }
+  return count;
 }
 
 }  // namespace qp
