@@ -69,9 +69,10 @@ std::unique_ptr<TLanguageEntry> EntryOfKey(std::string_view key, std::int32_t la
 }  // namespace
 
 // The positions of the table's property entries by what makes them equal, the first in table
-// order first: a merged entry finds the one that FindEntry would find, without a scan of the
-// table. It follows the changes the merge makes; any other change of the table's positions
-// makes it read the table again.
+// order first: a merged entry finds the one that a scan of the table would find. Unresolved
+// entries count as well: their components are missing, and the file, read again at every
+// switch, would otherwise add them anew each time. The index follows the changes the merge
+// makes; any other change of the table's positions makes it read the table again.
 class TVerbonix::TPropertyIndex {
  public:
   explicit TPropertyIndex(const TLanguageTable& table) : table_(table) {}
@@ -98,7 +99,7 @@ class TVerbonix::TPropertyIndex {
     positions_.clear();
     for (int i = 0; i < table_.Count(); ++i) {
       const TLanguageEntry* entry = table_.Items(i);
-      if (entry != nullptr && entry->Kind == ekProperty)
+      if (entry != nullptr && (entry->Kind == ekProperty || entry->Kind == ekUnresolved))
         positions_[TPropertyKey(*entry)].push_back(i);
     }
     version_ = table_.Version();

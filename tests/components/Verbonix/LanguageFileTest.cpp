@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/forms/FormWriter.h"
 #include "tests/components/Verbonix/EngineTest.h"
+#include "tests/components/Verbonix/LanguageFileForms.h"
 #include "tests/components/Verbonix/StoredBytes.h"
 #include "tests/components/Verbonix/TableContents.h"
 #include "tests/components/Verbonix/WorkedExamples.h"
@@ -32,60 +33,6 @@ using worked::StoredPropertiesPart;
 using worked::StoredShortText;
 using worked::TStoredLanguage;
 using worked::TStoredProperty;
-
-using TMainForm = TNamedForm<"TMainForm">;
-using TFirstForm = TNamedForm<"TFirstForm">;
-using TSecondForm = TNamedForm<"TSecondForm">;
-
-// The main form's menu items with their design values, and its engine.
-std::string MainFormDescription(const std::string& languageFile) {
-  return "object MainForm: TMainForm\n"
-         "  object PopupMenu1: TPopupMenu\n"
-         "    object Bildschirmschonerzeigen1: TMenuItem\n"
-         "      Caption = 'Bildschirmschoner zeigen'\n"
-         "    end\n"
-         "    object Beenden1: TMenuItem\n"
-         "      Caption = 'Beenden'\n"
-         "    end\n"
-         "    object Sprache1: TMenuItem\n"
-         "      Caption = '&Sprache'\n"
-         "    end\n"
-         "    object HilfeInhalt1: TMenuItem\n"
-         "      Caption = 'Hilfe-Inhalt'\n"
-         "    end\n"
-         "  end\n"
-         "  object Verbonix1: TVerbonix\n"
-         "    LanguageFile = '" +
-         languageFile +
-         "'\n"
-         "  end\n"
-         "end\n";
-}
-
-// Forms of one application need names of their own.
-std::string NewFormName() {
-  static int forms = 0;
-  return "Form" + std::to_string(++forms);
-}
-
-// A form with two labels and an engine that keeps its table in languageFile, if one is named.
-template <class F>
-std::string FormDescription(const std::string& languageFile) {
-  const std::string file =
-      languageFile.empty() ? "" : "    LanguageFile = '" + languageFile + "'\n";
-  return "object " + NewFormName() + ": " + std::string(F::ClassInfo().ClassName()) +
-         "\n"
-         "  object Label1: TLabel\n"
-         "    Caption = 'Eins'\n"
-         "  end\n"
-         "  object Label2: TLabel\n"
-         "    Caption = 'Zwei'\n"
-         "  end\n"
-         "  object Verbonix1: TVerbonix\n" +
-         file +
-         "  end\n"
-         "end\n";
-}
 
 // A language file of sections given as name and body.
 std::string LanguageFile(const std::vector<std::pair<std::string, std::string>>& sections) {
@@ -209,7 +156,8 @@ TEST_F(LanguageFileTest, TheWorkedExampleLoadsLikeTheEmbeddedDataAndSavesItsByte
   const std::string file = Path("QP.LAN");
   WriteFileText(file, worked::MainFormLanguageFile());
 
-  TVerbonix& engine = EngineOf(NewForm<TMainForm>(MainFormDescription(file)));
+  TVerbonix& engine =
+      EngineOf(NewForm<TMainForm>(MainFormDescription("    LanguageFile = '" + file + "'\n")));
 
   EXPECT_EQ(LanguagesOf(engine), worked::MainFormLanguages());
   EXPECT_EQ(PropertiesOf(engine), worked::MainFormProperties());
@@ -433,7 +381,7 @@ TEST_F(LanguageFileTest, AFileWithoutTheSignatureIsRefusedAndAnEmptyOneRaisesARe
 TEST_F(LanguageFileTest, AFormStoresTheLanguageFileBeforeTheTableAndTheDesignerSavesTheFile) {
   const std::string file = Path("DESIGN.LAN");
   WriteFileText(file, worked::MainFormLanguageFile());
-  TMainForm& form = NewForm<TMainForm>(MainFormDescription(file));
+  TMainForm& form = NewForm<TMainForm>(MainFormDescription("    LanguageFile = '" + file + "'\n"));
   form.SetDesigning(true);
   std::filesystem::remove(file);
 
@@ -447,14 +395,9 @@ TEST_F(LanguageFileTest, AFormStoresTheLanguageFileBeforeTheTableAndTheDesignerS
 }
 
 TEST_F(LanguageFileTest, AnEngineWithALanguageFileIgnoresTheTableStoredWithItsForm) {
-  std::string hex;
-  for (const unsigned char byte : worked::MainFormLanguagesData()) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 15];
-  }
   std::string description = FormDescription<TFirstForm>(Path("MISSING.LAN"));
-  description.insert(description.rfind("  end\nend"), "    LanguagesData = {" + hex + "}\n");
+  description.insert(description.rfind("  end\nend"),
+                     "    LanguagesData = {" + HexText(worked::MainFormLanguagesData()) + "}\n");
 
   TVerbonix& engine = EngineOf(NewForm<TFirstForm>(description));
   EXPECT_EQ(engine.LanguageFile(), Path("MISSING.LAN"));
