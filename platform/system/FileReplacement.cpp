@@ -20,7 +20,7 @@ int TFileReplacement::Create(const std::string& prefix) {
   TNameResult created = CreateTempFile(Directory(), prefix);
   if (created.Error != FileError::Success) return created.Error;
   name_ = std::move(created.Name);
-  const THandleResult opened = FileOpen(name_, TFileAccess::Write, TFileShare::Exclusive);
+  const THandleResult opened = FileCreate(name_, TFileAccess::Write, TFileShare::Exclusive);
   handle_ = opened.Handle;
   return opened.Error;
 }

@@ -17,8 +17,9 @@ class TFileReplacement {
   TFileReplacement(const TFileReplacement&) = delete;
   TFileReplacement& operator=(const TFileReplacement&) = delete;
 
-  // Makes the new file, named as CreateTempFile names it with prefix, and opens it for writing
-  // alone. Answers the code of the failure; the name is empty when no file could be made.
+  // Makes the new file, named as CreateTempFile names it with prefix, and creates it anew for
+  // writing alone. Answers the code of the failure; the name is empty when no name could be
+  // made.
   int Create(const std::string& prefix);
   // The new file's name, and its handle while it is open.
   const std::string& FileName() const { return name_; }

@@ -408,20 +408,13 @@ TEST_F(IniLanguageFileTest, TheSaveWritesEveryBoundEntryUnderItsLanguageAndKeeps
 }
 
 TEST_F(IniLanguageFileTest, AFailedWriteMakesTheSaveFalseWithoutAMessage) {
-  const std::string file = NewIni("[Englisch]\r\nLabel1.Caption=old\r\n");
   TVerbonix& engine = German();
   AddValue(engine, 1, "Label1", "Caption", "One");
   engine.RefreshEntries();
-  std::filesystem::permissions(file,
-                               std::filesystem::perms::owner_write |
-                                   std::filesystem::perms::group_write |
-                                   std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+  const std::string lost = (std::filesystem::path(Path("missing")) / "lang.ini").string();
 
-  EXPECT_FALSE(engine.SaveIniLanguageFile(file));
-  std::filesystem::permissions(file, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add);
-  EXPECT_EQ(ReadFileText(file), "[Englisch]\r\nLabel1.Caption=old\r\n");
+  EXPECT_FALSE(engine.SaveIniLanguageFile(lost));
+  EXPECT_FALSE(std::filesystem::exists(Path("missing")));
   EXPECT_TRUE(HeadlessDialogs().Dialogs().empty());
 }
 

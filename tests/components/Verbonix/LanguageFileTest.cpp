@@ -506,15 +506,19 @@ TEST_F(LanguageFileTest, FailedFileOperationsShowTheSystemsReasonWithTheFileConc
   {
     SCOPED_TRACE("a read-only folder");
     const std::string folder = ReadOnlyFolder(directory_);
-    if (FileCheckExists(folder + ".") == FileError::PathNotFound) GTEST_SKIP() << folder;
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no read-only folder " << folder;
     EXPECT_FALSE(save(folder + "NEW.LAN"));
     engine.SetLanguageFile(folder + "NEW.LAN");
     EXPECT_EQ(engine.LanguageFile(), "");
-    EXPECT_EQ(DialogsSeen(),
-              (std::vector<TDialogSeen>{
-                  FileError(folder, "Access denied"),
-                  {TDialogKind::Error,
-                   "Could not delete the language file, you may loose memory resources"}}));
+    const std::vector<TDialogSeen> seen = DialogsSeen();
+    ASSERT_EQ(seen.size(), 2u);
+    // Some systems give the temporary file no name there, and then the folder stands for it.
+    const std::string prefix = "TVerbonix File error (" + folder;
+    EXPECT_EQ(seen[0].Text.substr(0, prefix.size()), prefix);
+    EXPECT_TRUE(seen[0].Text.ends_with("): Access denied")) << seen[0].Text;
+    EXPECT_EQ(seen[1], (TDialogSeen{TDialogKind::Error,
+                                    "Could not delete the language file, "
+                                    "you may loose memory resources"}));
   }
   EXPECT_EQ(FilesIn(directory_.Path()), (std::vector<std::string>{"LANG.LAN", "ReadOnly"}));
   EXPECT_EQ(Screen().Cursor(), crDefault);
