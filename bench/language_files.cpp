@@ -55,25 +55,27 @@ void Report(benchmark::State& state, const std::string& fileName) {
   state.SetComplexityN(state.range(0));
 }
 
-void LoadLanFile(benchmark::State& state) {
-  const std::string file = FileName(".lan");
-  FilledEngine(state.range(0))->SaveLanguageFile(file, "Verbonix1");
+// Loads the file into a fresh engine at every iteration; making and freeing the engine is not
+// measured.
+template <class Load>
+void MeasureLoad(benchmark::State& state, const std::string& file, Load load) {
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = FilledEngine(0);
     state.ResumeTiming();
-    engine->LoadLanguageFile(file, "Verbonix1");
+    load(*engine);
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();
   }
   Report(state, file);
 }
-BENCHMARK(LoadLanFile)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+
+void LoadLanFile(benchmark::State& state) {
+  const std::string file = FileName(".lan");
+  FilledEngine(state.range(0))->SaveLanguageFile(file, "Verbonix1");
+  MeasureLoad(state, file, [&](TVerbonix& engine) { engine.LoadLanguageFile(file, "Verbonix1"); });
+}
 
 // The floor of any load: the file's bytes read into memory in one call.
 void ReadFileBytes(benchmark::State& state) {
@@ -87,11 +89,6 @@ void ReadFileBytes(benchmark::State& state) {
   }
   Report(state, file);
 }
-BENCHMARK(ReadFileBytes)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
 
 // Over a file that holds the section of another engine of the same size, which is copied.
 void SaveLanFile(benchmark::State& state) {
@@ -103,32 +100,13 @@ void SaveLanFile(benchmark::State& state) {
     engine->SaveLanguageFile(file, "Verbonix1");
   Report(state, file);
 }
-BENCHMARK(SaveLanFile)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
 
 void LoadIniFile(benchmark::State& state) {
   const std::string file = FileName(".ini");
   FileDelete(file);
   FilledEngine(state.range(0))->SaveIniLanguageFile(file);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto engine = FilledEngine(0);
-    state.ResumeTiming();
-    engine->LoadIniLanguageFile(file);
-    state.PauseTiming();
-    engine.reset();
-    state.ResumeTiming();
-  }
-  Report(state, file);
+  MeasureLoad(state, file, [&](TVerbonix& engine) { engine.LoadIniLanguageFile(file); });
 }
-BENCHMARK(LoadIniFile)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
 
 void SaveIniFile(benchmark::State& state) {
   const std::string file = FileName(".ini");
@@ -141,6 +119,18 @@ void SaveIniFile(benchmark::State& state) {
   }
   Report(state, file);
 }
+
+void Linear(benchmark::internal::Benchmark* benchmark) {
+  benchmark->RangeMultiplier(10)
+      ->Range(1000, 100000)
+      ->Unit(benchmark::kMillisecond)
+      ->Complexity(benchmark::oN);
+}
+
+BENCHMARK(LoadLanFile)->Apply(Linear);
+BENCHMARK(ReadFileBytes)->Apply(Linear);
+BENCHMARK(SaveLanFile)->Apply(Linear);
+BENCHMARK(LoadIniFile)->Apply(Linear);
 BENCHMARK(SaveIniFile)
     ->RangeMultiplier(3)
     ->Range(100, 1000)

@@ -1,36 +1,19 @@
 // Feeds arbitrary bytes to the INI language file reader as the file an engine merges, twice. It
 // may fail only with the conversion error of a sub-index that is no number. The table keeps a
 // language at position 0, and merging the same file again adds no property entry.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "components/Verbonix/Verbonix.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/backends/headless/Dialogs.h"
 #include "platform/core/Exceptions.h"
-#include "platform/system/Files.h"
-#include "platform/ui/Forms.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-qp::TForm& Form() {
-  static qp::TForm form(nullptr);
-  return form;
-}
-
-const std::string& FileName() {
-  static const std::string name =
-      qp::TempDirectory() + "qp-fuzz-" + std::to_string(::getpid()) + ".ini";
-  return name;
-}
+using qp::fuzz::Check;
 
 int PropertyEntries(const qp::TVerbonix& engine) {
   int count = 0;
@@ -44,20 +27,21 @@ int PropertyEntries(const qp::TVerbonix& engine) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string file = qp::fuzz::FileName(".ini");
   qp::HeadlessDialogs().Reset();
-  std::ofstream(FileName(), std::ios::binary | std::ios::trunc)
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   qp::TVerbonix engine(nullptr);
-  engine.SetParent(&Form());
+  engine.SetParent(&qp::fuzz::Form());
   try {
-    Check(engine.LoadIniLanguageFile(FileName()));
+    Check(engine.LoadIniLanguageFile(file));
     const int merged = PropertyEntries(engine);
-    Check(engine.LoadIniLanguageFile(FileName()));
+    Check(engine.LoadIniLanguageFile(file));
     Check(PropertyEntries(engine) == merged);
   } catch (const qp::EConvertError&) {
   }
   const qp::TLanguageEntry* base = engine.Languages().Items(0);
   Check(base != nullptr && base->Kind == qp::ekLanguage && base->LanguageNo == 0);
-  qp::FileDelete(FileName());
+  qp::FileDelete(file);
   return 0;
 }

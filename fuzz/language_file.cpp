@@ -1,37 +1,20 @@
 // Feeds arbitrary bytes to the ".LAN" language file reader: as the file an engine loads, and as
 // the old file whose other sections a save copies. Both may fail only with the platform's read
 // error or the icon loader's error. The load keeps a language at position 0; a save that gets
-// through writes a file that loads without error and starts with the shared languages section.
-#include <unistd.h>
-
+// through writes a file that loads without error.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "components/Verbonix/Verbonix.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/backends/headless/Dialogs.h"
-#include "platform/system/Files.h"
-#include "platform/ui/Forms.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-qp::TForm& Form() {
-  static qp::TForm form(nullptr);
-  return form;
-}
-
-const std::string& FileName() {
-  static const std::string name =
-      qp::TempDirectory() + "qp-fuzz-" + std::to_string(::getpid()) + ".lan";
-  return name;
-}
+using qp::fuzz::Check;
 
 template <class Operation>
 bool Survives(Operation operation) {
@@ -43,27 +26,33 @@ bool Survives(Operation operation) {
   return false;
 }
 
+// An engine named as the sections of the inputs name it.
+class TFuzzEngine : public qp::TVerbonix {
+ public:
+  TFuzzEngine() : TVerbonix(nullptr) {
+    SetParent(&qp::fuzz::Form());
+    SetName("Verbonix1");
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string file = qp::fuzz::FileName(".lan");
   qp::HeadlessDialogs().Reset();
-  std::ofstream(FileName(), std::ios::binary | std::ios::trunc)
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  qp::TVerbonix engine(nullptr);
-  engine.SetParent(&Form());
-  engine.SetName("Verbonix1");
+  TFuzzEngine engine;
   const std::string section = engine.SectionName();
 
-  Survives([&] { return engine.LoadLanguageFile(FileName(), section); });
+  Survives([&] { return engine.LoadLanguageFile(file, section); });
   const qp::TLanguageEntry* base = engine.Languages().Items(0);
   Check(base != nullptr && base->Kind == qp::ekLanguage && base->LanguageNo == 0);
 
-  if (Survives([&] { return engine.SaveLanguageFile(FileName(), section); })) {
-    qp::TVerbonix reader(nullptr);
-    reader.SetParent(&Form());
-    reader.SetName("Verbonix1");
-    Check(reader.LoadLanguageFile(FileName(), section));
+  if (Survives([&] { return engine.SaveLanguageFile(file, section); })) {
+    TFuzzEngine reader;
+    Check(reader.LoadLanguageFile(file, section));
   }
-  qp::FileDelete(FileName());
+  qp::FileDelete(file);
   return 0;
 }

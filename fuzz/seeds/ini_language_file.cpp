@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/components/Verbonix/WorkedExamples.h"
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
@@ -13,14 +15,7 @@ int main(int argc, char** argv) {
     const char* name;
     std::string text;
   } seeds[] = {
-      {"main_form",
-       "[Englisch]\r\n"
-       "Bildschirmschonerzeigen1.Caption=Show Screensaver\r\n"
-       "Bildschirmschonerzeigen1.Hint=\r\n"
-       "Beenden1.Caption=&Exit\r\n"
-       "[Deutsch]\r\n"
-       "Bildschirmschonerzeigen1.Caption=Bildschirmschoner zeigen\r\n"
-       "Sprache1.Caption=&Sprache\r\n"},
+      {"main_form", qp::worked::kMainFormIniFile},
       {"sub_indexes", "[Englisch]\nListBox1.Items%0=Red\nListBox1.Items% 1=Blue\nA%1.B=x\n"},
       {"bad_sub_index", "[Englisch]\r\nLabel1.Caption=One\r\nListBox1.Items%x=Blue\r\n"},
       {"duplicates",

@@ -34,16 +34,6 @@ namespace {
 using worked::TStoredLanguage;
 using worked::TStoredProperty;
 
-// The Part's example: the main form's table as an INI file, one section per language.
-constexpr char kMainFormIni[] =
-    "[Englisch]\r\n"
-    "Bildschirmschonerzeigen1.Caption=Show Screensaver\r\n"
-    "Bildschirmschonerzeigen1.Hint=\r\n"
-    "Beenden1.Caption=&Exit\r\n"
-    "[Deutsch]\r\n"
-    "Bildschirmschonerzeigen1.Caption=Bildschirmschoner zeigen\r\n"
-    "Sprache1.Caption=&Sprache\r\n";
-
 // Every entry but the languages, with its kind: P bound, U unresolved.
 std::vector<std::string> Table(const TVerbonix& engine) {
   std::vector<std::string> lines;
@@ -170,7 +160,7 @@ TEST_F(IniLanguageFileTest, ThePartsExampleIsWhatTheMainFormsTableWritesAndReads
 
   // Read into an engine that knows only its base language.
   TVerbonix& read = EngineOf(NewForm<TMainForm>(MainFormDescription("")));
-  ASSERT_TRUE(read.LoadIniLanguageFile(NewIni(kMainFormIni)));
+  ASSERT_TRUE(read.LoadIniLanguageFile(NewIni(worked::kMainFormIniFile)));
   EXPECT_EQ(LanguagesOf(read),
             (std::vector<TStoredLanguage>{{0, "English"}, {1, "Englisch"}, {2, "Deutsch"}}));
   EXPECT_EQ(Table(read), (std::vector<std::string>{
