@@ -81,7 +81,12 @@ class TVerbonix : public TVComboBox {
   TStrings* LanguageFilter() const;
   // Copies the lines of filter (nil is ignored) and rebuilds the list.
   void SetLanguageFilter(TStrings* filter);
-  // A language file that holds the table instead of the form (LanguageFile.cpp).
+  // A language file that holds the table instead of the form (LanguageFile.cpp). A name of a
+  // file that does not exist yet is taken when such a file can be made (one is made and deleted
+  // again); an existing ".LAN" file must start with its signature, is loaded, and is kept with
+  // the program's directory written as "%EXEPath%"; any other existing file is loaded as
+  // INI-style file and taken when that succeeds. While the form is being read, nothing is loaded:
+  // the after-load step loads the file. Failures show their message and keep the old name.
   const std::string& LanguageFile() const { return FLanguageFile; }
   void SetLanguageFile(const std::string& value);
 
