@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,10 +102,24 @@ void SaveLanFile(benchmark::State& state) {
   Report(state, file);
 }
 
+// The file that SaveIniLanguageFile writes for the table of FilledEngine, written at once: the
+// save itself would take hours for the larger tables.
+void WriteIniFile(const std::string& file, std::int64_t n) {
+  const char* const languages[] = {"Deutsch", "Englisch", "Nederlands"};
+  std::string text;
+  for (std::int64_t language = 0; language < 3; ++language) {
+    text += std::string("[") + languages[language] + "]\r\n";
+    for (std::int64_t i = language; i < n; i += 3) {
+      text += "ListBox" + std::to_string(i / 300) + ".Items%" + std::to_string(i / 3 % 100) +
+              "=Line " + std::to_string(i) + " of a translated list\r\n";
+    }
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
 void LoadIniFile(benchmark::State& state) {
   const std::string file = FileName(".ini");
-  FileDelete(file);
-  FilledEngine(state.range(0))->SaveIniLanguageFile(file);
+  WriteIniFile(file, state.range(0));
   MeasureLoad(state, file, [&](TVerbonix& engine) { engine.LoadIniLanguageFile(file); });
 }
 

@@ -1,6 +1,5 @@
 // INI-style language files: one section per language, named after it, and one key per property
 // entry, "Component.Property" or "Component.Property%SubIndex".
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,31 +81,52 @@ class TVerbonix::TPropertyIndex {
   int TakeFirst(const TLanguageEntry& entry) {
     if (table_.Version() != version_) Rebuild();
     const auto found = positions_.find(TPropertyKey(entry));
-    if (found == positions_.end() || found->second.empty()) return -1;
-    const int position = found->second.front();
-    found->second.pop_front();
-    return position;
+    return found == positions_.end() ? -1 : found->second.TakeFirst();
   }
   // The table has changed as the merge wanted: entry was added at position, after the changes
   // since TakeFirst.
   void Added(const TLanguageEntry& entry, int position) {
-    positions_[TPropertyKey(entry)].push_back(position);
+    positions_[TPropertyKey(entry)].Add(position);
     version_ = table_.Version();
   }
 
  private:
+  // The positions of one key in table order. Equal entries are rare, so the later ones get a
+  // list of their own only when there are any.
+  class TPositions {
+   public:
+    void Add(int position) {
+      if (first_ == -1) {
+        first_ = position;
+      } else {
+        later_.push_back(position);
+      }
+    }
+    int TakeFirst() {
+      const int taken = first_;
+      first_ = later_.empty() ? -1 : later_.front();
+      if (!later_.empty()) later_.erase(later_.begin());
+      return taken;
+    }
+
+   private:
+    int first_ = -1;
+    std::vector<int> later_;
+  };
+
   void Rebuild() {
     positions_.clear();
+    positions_.reserve(static_cast<std::size_t>(table_.Count()));
     for (int i = 0; i < table_.Count(); ++i) {
       const TLanguageEntry* entry = table_.Items(i);
       if (entry != nullptr && (entry->Kind == ekProperty || entry->Kind == ekUnresolved))
-        positions_[TPropertyKey(*entry)].push_back(i);
+        positions_[TPropertyKey(*entry)].Add(i);
     }
     version_ = table_.Version();
   }
 
   const TLanguageTable& table_;
-  std::unordered_map<TPropertyKey, std::deque<int>, TPropertyKeyHash> positions_;
+  std::unordered_map<TPropertyKey, TPositions, TPropertyKeyHash> positions_;
   std::uint64_t version_ = ~std::uint64_t{0};
 };
 

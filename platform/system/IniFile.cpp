@@ -1,5 +1,8 @@
 #include "platform/system/IniFile.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -89,7 +92,14 @@ void TIniFile::ReadSections(TStrings& sections) const {
 }
 
 std::vector<TIniFile::TKeyValue> TIniFile::ReadSectionValues(const std::string& section) const {
-  const std::string lines = ReadWhole(kFirstListBufferSize, [&](std::span<char> buffer) {
+  // A section's lines take no more room than the file, so a buffer of the file's size needs one
+  // read of the file where doubling a small one would need many.
+  std::error_code unknown;
+  const std::uintmax_t fileSize = std::filesystem::file_size(fileName_, unknown);
+  const std::size_t firstSize =
+      unknown ? kFirstListBufferSize
+              : std::max<std::size_t>(kFirstListBufferSize, static_cast<std::size_t>(fileSize) + 4);
+  const std::string lines = ReadWhole(firstSize, [&](std::span<char> buffer) {
     return ProfileReadSection(fileName_, section, buffer);
   });
   // A lookup finds the first line of a name, also one without "=", whose value is the default.

@@ -27,6 +27,14 @@ std::string_view Clean(std::string_view text) {
 }
 
 // A pair of matching quotes (" or ') around the whole value.
+// Where the line that starts at begin ends: its CR or LF, or the end of the text. A search for
+// a set of characters would look the set up at every character.
+std::size_t LineEnd(std::string_view text, std::size_t begin) {
+  const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(),
+                                [](char c) { return c == '\r' || c == '\n'; });
+  return static_cast<std::size_t>(end - text.begin());
+}
+
 bool IsQuoted(std::string_view value) {
   return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
          value.back() == value.front();
@@ -44,7 +52,7 @@ void IniText::Parse() {
   std::size_t begin = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   sections_.push_back({.Tail = begin});
   while (begin < text.size()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+    const std::size_t end = LineEnd(text, begin);
     std::size_t next = end;
     if (next < text.size()) next += text.substr(next, 2) == "\r\n" ? 2 : 1;
     const std::string_view line = TrimBlanks(text.substr(begin, end - begin));

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,7 +24,9 @@ std::optional<std::string> ReadFile(const std::string& name) {
   if (!std::filesystem::exists(name, error)) return std::string();
   std::ifstream file(name, std::ios::binary);
   if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
 }
 
 std::string ReadForLookup(const std::string& fileName) {
