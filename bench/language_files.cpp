@@ -72,16 +72,22 @@ void MeasureLoad(benchmark::State& state, const std::string& file, Load load) {
   Report(state, file);
 }
 
-void LoadLanFile(benchmark::State& state) {
+// A ".LAN" file of the table of FilledEngine(n) alone.
+std::string LanFile(std::int64_t n) {
   const std::string file = FileName(".lan");
-  FilledEngine(state.range(0))->SaveLanguageFile(file, "Verbonix1");
+  FileDelete(file);
+  FilledEngine(n)->SaveLanguageFile(file, "Verbonix1");
+  return file;
+}
+
+void LoadLanFile(benchmark::State& state) {
+  const std::string file = LanFile(state.range(0));
   MeasureLoad(state, file, [&](TVerbonix& engine) { engine.LoadLanguageFile(file, "Verbonix1"); });
 }
 
 // The floor of any load: the file's bytes read into memory in one call.
 void ReadFileBytes(benchmark::State& state) {
-  const std::string file = FileName(".lan");
-  FilledEngine(state.range(0))->SaveLanguageFile(file, "Verbonix1");
+  const std::string file = LanFile(state.range(0));
   std::vector<char> bytes(std::filesystem::file_size(file));
   for (auto _ : state) {
     const THandleResult opened = FileOpen(file, TFileAccess::Read, TFileShare::DenyWrite);
