@@ -136,6 +136,11 @@ void TVerbonix::ReadLanguagesData(TStream& stream) {
 void TVerbonix::WriteLanguagesData(TStream& stream) {
   if (!FLanguageFile.empty()) {
     // While the form is designed, the language file is saved here instead.
+    if (IsDesigning()) {
+      ResolveEntries();
+      RebuildBaseEntries();
+      SaveToLanguageFile();
+    }
     return;
   }
   WriteLanguageRecords(stream);
