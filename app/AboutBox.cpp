@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "app/ComponentField.h"
+#include "components/Verbonix/Verbonix.h"
 #include "platform/core/Describe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,7 @@ void TAboutBox::Loaded() {
   Label2 = ComponentField<TLabel>(*this, "Label2");
   Image1 = ComponentField<TImage>(*this, "Image1");
   Button1 = ComponentField<TButton>(*this, "Button1");
+  Verbonix1 = ComponentField<TVerbonix>(*this, "Verbonix1");
 }
 
 }  // namespace qp

@@ -8,6 +8,7 @@ class TButton;
 class TImage;
 class TLabel;
 class TPanel;
+class TVerbonix;
 
 // The "Information" dialog: the program's name, icon and makers, closed with OK.
 class TAboutBox : public TForm {
@@ -22,6 +23,7 @@ class TAboutBox : public TForm {
   TLabel* Label2 = nullptr;
   TImage* Image1 = nullptr;
   TButton* Button1 = nullptr;
+  TVerbonix* Verbonix1 = nullptr;
 
  protected:
   void Loaded() override;

@@ -2,7 +2,10 @@
 
 #include "app/AboutBox.h"
 #include "app/ComponentField.h"
+#include "app/ProgramDir.h"
+#include "app/Settings.h"
 #include "components/TrayIcon.h"
+#include "components/Verbonix/Verbonix.h"
 #include "platform/core/Describe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Menus.h"
@@ -15,6 +18,9 @@ namespace {
 
 // Far enough left to be outside every screen.
 constexpr std::int32_t kOffScreenLeft = -5000;
+// The names of the languages as the main form's engine knows them.
+constexpr const char* kGerman = "Deutsch";
+constexpr const char* kEnglish = "Englisch";
 
 }  // namespace
 
@@ -26,7 +32,8 @@ const TClass& TMainForm::ClassInfo() {
                                .Method("FormCreate", &TMainForm::FormCreate)
                                .Method("Beenden1Click", &TMainForm::Beenden1Click)
                                .Method("Information1Click", &TMainForm::Information1Click)
-                               .Method("HilfeInhalt1Click", &TMainForm::HilfeInhalt1Click)};
+                               .Method("HilfeInhalt1Click", &TMainForm::HilfeInhalt1Click)
+                               .Method("Verbonix1Translated", &TMainForm::Verbonix1Translated)};
   return info;
 }
 
@@ -34,6 +41,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {}
 
 void TMainForm::Loaded() {
   TForm::Loaded();
+  Verbonix1 = ComponentField<TVerbonix>(*this, "Verbonix1");
   TrayIcon1 = ComponentField<TTrayIcon>(*this, "TrayIcon1");
   PopupMenu1 = ComponentField<TPopupMenu>(*this, "PopupMenu1");
   Bildschirmschonerzeigen1 = ComponentField<TMenuItem>(*this, "Bildschirmschonerzeigen1");
@@ -65,6 +73,16 @@ void TMainForm::Information1Click(TObject*) {
 
 void TMainForm::HilfeInhalt1Click(TObject*) {
   Application().HelpCommand(HELP_CONTENTS, 0);
+}
+
+void TMainForm::Verbonix1Translated(TObject*, std::string languageName, bool /*successful*/) {
+  // Even a switch that failed is remembered; the help follows what the file holds afterwards,
+  // which is the previous choice when the file could not be written.
+  SettingsIni->WriteString(kSettingsSection, kLanguageKey, languageName);
+  if (SettingsIni->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage) == kGerman)
+    Application().SetHelpFile(ProgramDir() + "QUIETPANE_G.HLP");
+  if (SettingsIni->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage) == kEnglish)
+    Application().SetHelpFile(ProgramDir() + "QUIETPANE_E.HLP");
 }
 
 }  // namespace qp

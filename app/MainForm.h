@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ui/Forms.h"
 
 namespace qp {
@@ -7,6 +9,7 @@ namespace qp {
 class TMenuItem;
 class TPopupMenu;
 class TTrayIcon;
+class TVerbonix;
 
 // The program's hidden main form: it owns the notification-area icon and its popup menu, and
 // every command of the program is one of its handlers.
@@ -17,6 +20,7 @@ class TMainForm : public TForm {
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }
 
+  TVerbonix* Verbonix1 = nullptr;
   TTrayIcon* TrayIcon1 = nullptr;
   TPopupMenu* PopupMenu1 = nullptr;
   TMenuItem* Bildschirmschonerzeigen1 = nullptr;
@@ -35,6 +39,8 @@ class TMainForm : public TForm {
   void Beenden1Click(TObject* sender);
   void Information1Click(TObject* sender);
   void HilfeInhalt1Click(TObject* sender);
+  // Remembers the language the main form's engine switched to and opens the help in it.
+  void Verbonix1Translated(TObject* sender, std::string languageName, bool successful);
 
  protected:
   void Loaded() override;

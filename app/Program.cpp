@@ -2,8 +2,10 @@
 
 #include "app/AboutBox.h"
 #include "app/MainForm.h"
+#include "app/Settings.h"
 #include "components/TrayIcon.h"
 #include "components/Vcombbox.h"
+#include "components/Verbonix/Verbonix.h"
 #include "platform/core/Class.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
@@ -15,6 +17,7 @@ namespace qp {
 void RegisterQuietpaneClasses() {
   RegisterStandardControls();
   RegisterClass(TVComboBox::ClassInfo());
+  RegisterClass(TVerbonix::ClassInfo());
   for (const TClass* type :
        {&TTrayIcon::ClassInfo(), &TMainForm::ClassInfo(), &TAboutBox::ClassInfo()}) {
     RegisterClass(*type);
@@ -24,6 +27,7 @@ void RegisterQuietpaneClasses() {
 void StartQuietpane() {
   RegisterQuietpaneClasses();
   TApplication& application = Application();
+  OpenSettings();
   // The application's window carries the taskbar button; hidden, the program has none.
   Windowing().ShowWindowHandle(application.Handle(), SW_HIDE, false);
   application.ProcessMessages();
@@ -32,6 +36,9 @@ void StartQuietpane() {
   application.SetHelpFile("quietpane_g.hlp");
   MainForm = application.CreateForm<TMainForm>();
   AboutBox = application.CreateForm<TAboutBox>();
+  // The saved language; every form follows the main form's engine.
+  MainForm->Verbonix1->SetLanguage(
+      SettingsIni->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage), true);
 }
 
 int RunQuietpaneLoop() {

@@ -59,6 +59,10 @@ void SwitchLanguage(benchmark::State& state) {
   for (auto _ : state) {
     form.Engine().SetLanguage("Englisch", false);
     form.Engine().SetLanguage("Deutsch", false);
+    // The tests' window system records every message; the record is not the program's cost.
+    state.PauseTiming();
+    HeadlessWindowing().ClearMessageLog();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(2 * state.iterations() * state.range(0));
   state.SetComplexityN(state.range(0));

@@ -23,13 +23,24 @@ std::string KeyOf(std::int64_t i) {
   return "Label" + std::to_string(i) + "_caption";
 }
 
-// The keys in a shuffled order, so that lookups do not walk memory in table order.
-std::vector<std::string> Probes(std::int64_t n) {
+// Keys of a table of n texts in a shuffled order, so that lookups do not walk memory in table
+// order: all of them (range 1 = 0), or the few a program asks for again and again (1).
+constexpr std::size_t kHotKeys = 256;
+std::vector<std::string> Probes(const benchmark::State& state) {
   std::vector<std::string> keys;
-  for (std::int64_t i = 0; i < n; ++i)
+  for (std::int64_t i = 0; i < state.range(0); ++i)
     keys.push_back(KeyOf(i));
   std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+  if (state.range(1) == 1 && keys.size() > kHotKeys) keys.resize(kHotKeys);
   return keys;
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  for (const std::int64_t hot : {0, 1}) {
+    for (const std::int64_t n : {1000, 10000, 100000})
+      benchmark->Args({n, hot});
+  }
+  benchmark->ArgNames({"texts", "hot"});
 }
 
 // An engine whose current language holds n texts; the base language holds as many.
@@ -64,15 +75,14 @@ class TTexts {
 
 void LookupText(benchmark::State& state) {
   const TTexts texts(state.range(0));
-  const std::vector<std::string> probes = Probes(state.range(0));
+  const std::vector<std::string> probes = Probes(state);
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(texts.Engine().LookupText(probes[next]));
     next = next + 1 == probes.size() ? 0 : next + 1;
   }
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LookupText)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::o1);
+BENCHMARK(LookupText)->Apply(Sizes);
 
 // A catalogue of n keys for the language "en", compiled by msgfmt into a directory of its own.
 std::string CompileCatalogue(std::int64_t n) {
@@ -104,7 +114,7 @@ void Gettext(benchmark::State& state) {
   std::setlocale(LC_ALL, "C.UTF-8");
   bindtextdomain("quietpane", catalogue.c_str());
   textdomain("quietpane");
-  const std::vector<std::string> probes = Probes(state.range(0));
+  const std::vector<std::string> probes = Probes(state);
   if (probes.front() == gettext(probes.front().c_str())) {
     state.SkipWithError("gettext found no catalogue");
     return;
@@ -117,7 +127,7 @@ void Gettext(benchmark::State& state) {
   std::setlocale(LC_ALL, "C");
   std::filesystem::remove_all(catalogue);
 }
-BENCHMARK(Gettext)->RangeMultiplier(10)->Range(1000, 100000);
+BENCHMARK(Gettext)->Apply(Sizes);
 
 // Keeps the time per iteration of each run, to print the two lookups side by side at the end.
 class TRatioReporter : public benchmark::ConsoleReporter {
@@ -131,12 +141,13 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    for (const char* size : {"1000", "10000", "100000"}) {
-      const auto own = times_.find(std::string("LookupText/") + size);
-      const auto theirs = times_.find(std::string("Gettext/") + size);
-      if (own == times_.end() || theirs == times_.end()) continue;
-      std::cout << "LookupText / gettext at " << size << " texts: " << own->second / theirs->second
-                << "\n";
+    for (const auto& [name, time] : times_) {
+      if (!name.starts_with("LookupText/")) continue;
+      const std::string arguments = name.substr(name.find('/'));
+      const auto theirs = times_.find("Gettext" + arguments);
+      if (theirs == times_.end()) continue;
+      std::cout << "LookupText / gettext at " << arguments.substr(1) << ": "
+                << time / theirs->second << "\n";
     }
   }
 

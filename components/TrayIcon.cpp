@@ -66,7 +66,11 @@ void TTrayIcon::SetShowDesigning(bool showDesigning) {
 
 void TTrayIcon::SetIcon(TIcon* icon) {
   if (icon == icon_.get()) return;
-  icon_->Assign(*icon);
+  if (icon != nullptr) {
+    icon_->Assign(*icon);
+  } else {
+    icon_->Assign(TIcon());
+  }
   ModifyIcon();
 }
 

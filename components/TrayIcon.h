@@ -37,7 +37,7 @@ class TTrayIcon : public TComponent {
   bool ShowDesigning() const { return showDesigning_; }
   void SetShowDesigning(bool showDesigning);
   TIcon* Icon() const { return icon_.get(); }
-  // Copies the image of icon into the component's own icon.
+  // Copies the image of icon into the component's own icon; nil empties it.
   void SetIcon(TIcon* icon);
   const std::string& ToolTip() const { return toolTip_; }
   // Keeps the first 62 characters.

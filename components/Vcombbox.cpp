@@ -15,6 +15,8 @@ namespace {
 constexpr std::int32_t kMaxItems = 32767;
 // Icons are painted on a square bitmap of their natural size.
 constexpr std::int32_t kIconSide = 32;
+// The box's frame and the edges of its selection field: the box is this much higher than an item.
+constexpr std::int32_t kFrameHeight = 6;
 
 // Half of value, rounded to the nearest integer with halves going to the even neighbour.
 std::int32_t RoundedHalf(std::int32_t value) {
@@ -36,6 +38,7 @@ const TClass& TVComboBox::ClassInfo() {
           .Property("Color", &TControl::Color, &TControl::SetColor)
           .Default(clWindow)
           .Property("IconMargin", &TVComboBox::IconMargin, &TVComboBox::SetIconMargin)
+          .Property("ItemHeight", &TCustomComboBox::ItemHeight, &TVComboBox::SetItemHeight)
           .Property("OnDrawingItem", &TVComboBox::OnDrawingItem)
           .Property("OnLoaded", &TVComboBox::OnLoaded)
           .Property("ShowIcons", &TVComboBox::ShowIcons, &TVComboBox::SetShowIcons)
@@ -55,6 +58,7 @@ TVComboBox::TVComboBox(TComponent* owner) : TCustomComboBox(owner) {
   SetStyle(TComboBoxStyle::csOwnerDrawFixed);
   SetVisible(false);
   OnDrawItem = TDrawItemEvent(this, &TVComboBox::DrawListItem);
+  FitHeightToItems();
 }
 
 TVComboBox::~TVComboBox() = default;
@@ -96,10 +100,15 @@ void TVComboBox::SetResizeIcon(bool resizeIcon) {
   Invalidate();
 }
 
+void TVComboBox::SetItemHeight(std::int32_t height) {
+  TCustomComboBox::SetItemHeight(height);
+  FitHeightToItems();
+}
+
 void TVComboBox::SetHeight(std::int32_t height) {
   if (!IsDesigning() || height == Height()) return;
   SetStyle(TComboBoxStyle::csDropDown);
-  SetItemHeight(height - 6);
+  SetItemHeight(height - kFrameHeight);
   SetStyle(TComboBoxStyle::csOwnerDrawFixed);
   SetSorted(!Sorted());
   SetSorted(!Sorted());
@@ -139,6 +148,11 @@ void TVComboBox::CreateParams(TCreateParams& params) {
   TCustomComboBox::CreateParams(params);
   // The box's own two bits on top of the owner-drawn list's: the low bits read 0x17.
   params.Style |= 0x2 | 0x4;
+}
+
+void TVComboBox::FitHeightToItems() {
+  // Bypasses the Height writer, which does nothing at run time.
+  if (!IsDesigning()) SetBounds(Left(), Top(), Width(), ItemHeight() + kFrameHeight);
 }
 
 void TVComboBox::DropDown() {

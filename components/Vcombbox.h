@@ -48,6 +48,8 @@ class TVComboBox : public TCustomComboBox {
   bool ResizeIcon() const { return resizeIcon_; }
   void SetResizeIcon(bool resizeIcon);
 
+  // At run time the box's height follows: the item height plus the box's frame.
+  void SetItemHeight(std::int32_t height);
   // Only while designed: rebuilds the item height from the new height. At run time the height
   // follows the item height and writing it does nothing.
   void SetHeight(std::int32_t height) override;
@@ -85,6 +87,7 @@ class TVComboBox : public TCustomComboBox {
   // Draws the item's icon into text area n and answers where it went; nothing when the item
   // shows none.
   std::optional<TRect> DrawItemIcon(std::int32_t index, const TRect& n);
+  void FitHeightToItems();
   std::int32_t TextLeft(const std::string& text, const TRect& n,
                         const std::optional<TRect>& icon) const;
 

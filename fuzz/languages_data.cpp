@@ -5,24 +5,17 @@
 // input held apart, such as duplicate keys made from language records of the property kind).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "components/Verbonix/Verbonix.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/MemoryStream.h"
-#include "platform/ui/Forms.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-qp::TForm& Form() {
-  static qp::TForm form(nullptr);
-  return form;
-}
+using qp::fuzz::Check;
+using qp::fuzz::Form;
 
 void Read(qp::TVerbonix& engine, const void* data, std::size_t size) {
   qp::TMemoryStream stream;

@@ -1,6 +1,8 @@
 // Binding the table to the live components of the form, the design values, and following
 // components that leave the form or come back.
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,8 +17,8 @@ namespace {
 
 // The key of a target across languages. Zero bytes, which no name holds, keep the parts apart:
 // put together plainly, "Edit1" + "TextHint" would be the same target as "Edit1Text" + "Hint".
-std::string TargetText(const TLanguageEntry& entry) {
-  std::string key = entry.ComponentName;
+std::pmr::string TargetText(const TLanguageEntry& entry, std::pmr::memory_resource* memory) {
+  std::pmr::string key(entry.ComponentName, memory);
   key += '\0';
   key += entry.PropertyName;
   key += '\0';
@@ -65,15 +67,22 @@ void TVerbonix::ResolveEntries() {
 
 void TVerbonix::ResolveEntries(const TFormComponents& components) {
   FLanguages.Pack();
+  bool renamed = false;
+  const auto bind = [&renamed](TLanguageEntry& entry, TComponent* component,
+                               std::string_view name) {
+    entry.SetComponent(component);
+    if (entry.ComponentName == name) return;
+    entry.ComponentName = name;
+    renamed = true;
+  };
   for (int i = 0; i < FLanguages.Count(); ++i) {
     TLanguageEntry& entry = *FLanguages.Items(i);
     if (entry.Kind != ekProperty) continue;
     if (entry.ComponentIndex == -1 && FOwnerForm != nullptr) {
-      entry.SetComponent(FOwnerForm);
-      entry.ComponentName = FOwnerForm->ClassName();
+      bind(entry, FOwnerForm, FOwnerForm->ClassName());
     } else if (entry.ComponentIndex >= 0 && entry.ComponentIndex < components.Count()) {
-      entry.SetComponent(components.At(entry.ComponentIndex));
-      entry.ComponentName = entry.Component()->Name();
+      TComponent* component = components.At(entry.ComponentIndex);
+      bind(entry, component, component->Name());
     } else {
       entry.Kind = ekUnresolved;
       continue;
@@ -85,6 +94,7 @@ void TVerbonix::ResolveEntries(const TFormComponents& components) {
       entry.Kind = ekUnresolved;
     }
   }
+  if (renamed) FLanguages.Changed();
 }
 
 void TVerbonix::ReindexEntries() {
@@ -114,30 +124,31 @@ void TVerbonix::RefreshEntries() {
 }
 
 void TVerbonix::RebuildBaseEntries() {
-  // Design values are made anew; stored program texts of the base language stay.
-  std::unordered_set<std::string> targets;
+  // Design values are made anew; stored program texts of the base language stay. The keys live
+  // in one block of memory for the whole rebuild.
+  std::pmr::monotonic_buffer_resource memory;
+  std::pmr::unordered_set<std::pmr::string> targets(&memory);
   const int stored = FLanguages.Count();
   for (int i = 0; i < stored; ++i) {
     const TLanguageEntry* entry = FLanguages.Items(i);
     if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != 0) continue;
     if (IsText(*entry)) {
-      targets.insert(TargetText(*entry));
+      targets.insert(TargetText(*entry, &memory));
     } else {
       RemoveEntry(i);
     }
   }
   FLanguages.Pack();
   const int count = FLanguages.Count();
+  targets.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i < count; ++i) {
     const TLanguageEntry& entry = *FLanguages.Items(i);
     if (entry.Kind != ekProperty || entry.LanguageNo == 0) continue;
-    std::string target = TargetText(entry);
-    if (targets.contains(target)) continue;
+    if (!targets.insert(TargetText(entry, &memory)).second) continue;
     auto design = CopyEntry(entry);
     design->LanguageNo = 0;
     design->Value = ReadEntryValue(entry);
     FLanguages.Add(std::move(design));
-    targets.insert(std::move(target));
   }
 }
 

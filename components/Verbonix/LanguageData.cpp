@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "components/Verbonix/LanguageDataFormat.h"
+#include "components/Verbonix/LanguagePlacement.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/system/Conversions.h"
@@ -71,13 +72,6 @@ void WriteIconSlot(TStream& stream, const TIcon& icon, const std::string& langua
   stream.WriteBuffer(slot.data(), slot.size());
 }
 
-std::unique_ptr<TIcon> CopyOfIcon(const TIcon* icon) {
-  if (icon == nullptr) return nullptr;
-  auto copy = std::make_unique<TIcon>();
-  copy->Assign(*icon);
-  return copy;
-}
-
 struct TLanguageRecord {
   TEntryKind Kind = ekLanguage;
   std::int32_t LanguageNo = 0;
@@ -92,42 +86,6 @@ TLanguageRecord ReadLanguageRecord(TStream& stream) {
   record.Name = ReadTableText(stream);
   if (ReadNumber(stream, false) > 0) record.Icon = ReadIconSlot(stream);
   return record;
-}
-
-// A language already in the table under the record's number makes room for it and comes back
-// under the next free number, unless the record's name is among the items.
-void AddLanguageRecord(TVerbonix& engine, TLanguageRecord record) {
-  TLanguageTable& table = engine.Languages();
-  auto entry = TVerbonix::NewEntry(record.Kind);
-  entry->LanguageNo = record.LanguageNo;
-  entry->Value = std::move(record.Name);
-  entry->SetIcon(std::move(record.Icon));
-  const int found = engine.FindEntry(*entry);
-  if (found == -1) {
-    table.Add(std::move(entry));
-    return;
-  }
-  const TLanguageEntry& displaced = *table.Items(found);
-  const bool comesBack = engine.Items()->IndexOf(entry->Value) == -1;
-  const std::string name = comesBack ? displaced.Value : std::string();
-  std::unique_ptr<TIcon> icon = comesBack ? CopyOfIcon(displaced.Icon()) : nullptr;
-  engine.RemoveEntry(found);
-  table.Pack();
-  table.Add(std::move(entry));
-  if (comesBack) engine.AddLanguage(name, std::move(icon));
-}
-
-// A language of number 0 is the base language. Its entry stays in place and takes the record's
-// name and icon, so that whatever points at the base entry stays valid. Records of another kind
-// are never put there: position 0 always holds a language.
-void PlaceLanguageRecord(TVerbonix& engine, TLanguageRecord record) {
-  if (record.Kind == ekLanguage && record.LanguageNo == 0) {
-    TLanguageEntry& base = *engine.Languages().Items(0);
-    base.Value = std::move(record.Name);
-    base.SetIcon(std::move(record.Icon));
-    return;
-  }
-  AddLanguageRecord(engine, std::move(record));
 }
 
 // Tells records apart by language, component, property and sub-index. Zero bytes separate the
@@ -178,6 +136,11 @@ void TVerbonix::ReadLanguagesData(TStream& stream) {
 void TVerbonix::WriteLanguagesData(TStream& stream) {
   if (!FLanguageFile.empty()) {
     // While the form is designed, the language file is saved here instead.
+    if (IsDesigning()) {
+      ResolveEntries();
+      RebuildBaseEntries();
+      SaveToLanguageFile();
+    }
     return;
   }
   WriteLanguageRecords(stream);
@@ -190,8 +153,11 @@ void TVerbonix::ReadLanguageRecords(TStream& stream) {
   TryStrToFloat(ReadText(stream), FDataStamp);
   // The format word: 0 reads like 1.
   ReadNumber(stream, false);
-  while (ReadNumber(stream, false) == kMoreRecords)
-    PlaceLanguageRecord(*this, ReadLanguageRecord(stream));
+  TLanguagePlacement placement(*this);
+  while (ReadNumber(stream, false) == kMoreRecords) {
+    TLanguageRecord record = ReadLanguageRecord(stream);
+    placement.Place(record.Kind, record.LanguageNo, std::move(record.Name), std::move(record.Icon));
+  }
 }
 
 void TVerbonix::WriteLanguageRecords(TStream& stream) {

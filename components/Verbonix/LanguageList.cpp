@@ -1,5 +1,7 @@
 // The engine's own drop-down list: one item per listed language, carrying its language entry.
+#include <vector>
 #include "components/Verbonix/Verbonix.h"
+
 #include "platform/core/StringList.h"
 
 namespace qp {
@@ -25,22 +27,27 @@ std::string TVerbonix::SelectedText() const {
 void TVerbonix::RefreshItems(bool translate) {
   const TLanguageEntry* selected = SelectedEntry();
   const std::int32_t number = selected != nullptr ? selected->LanguageNo : -1;
-  Items()->Clear();
-  for (int i = 0; i < FLanguages.Count(); ++i) {
-    TLanguageEntry* entry = FLanguages.Items(i);
-    if (entry == nullptr || entry->Kind != ekLanguage ||
-        FLanguageFilter->IndexOf(entry->Value) >= 0)
-      continue;
-    const int item = Items()->AddObject(entry->Value, entry);
-    SetItemIcon(item, entry->Icon());
-  }
-  // The engine's own translated properties, its language names among them, come back.
-  if (!IsDesigning() && FLanguages.Count() > 0 && translate) {
-    for (int i = 0; i < FLanguages.Count(); ++i) {
-      const TLanguageEntry* entry = FLanguages.Items(i);
-      if (entry != nullptr && entry->Kind == ekProperty && entry->ComponentName == Name() &&
-          entry->LanguageNo == number) {
-        ApplyEntry(*entry);
+  {
+    // The control takes the new items at once, however many languages there are.
+    TListUpdates items;
+    items.Hold(*Items());
+    Items()->Clear();
+    for (TLanguageEntry* language : FTextIndex.Languages(FLanguages)) {
+      if (FLanguageFilter->IndexOf(language->Value) >= 0) continue;
+      const int item = Items()->AddObject(language->Value, language);
+      SetItemIcon(item, language->Icon());
+    }
+    // The engine's own translated properties, its language names among them, come back.
+    if (!IsDesigning() && FLanguages.Count() > 0 && translate) {
+      // A copy, left as soon as an applied entry changes the table and may free the others.
+      const std::vector<TLanguageEntry*> own = FTextIndex.EntriesOf(FLanguages, Name());
+      const std::uint64_t version = FLanguages.Version();
+      for (const TLanguageEntry* entry : own) {
+        if (FLanguages.Version() != version) break;
+        if (entry->Kind == ekProperty && entry->ComponentName == Name() &&
+            entry->LanguageNo == number) {
+          ApplyEntry(*entry);
+        }
       }
     }
   }

@@ -12,7 +12,7 @@ namespace qp {
 // operation moves it, so a plain pointer to an entry stays valid until the entry is freed. A
 // position holds nullptr from the freeing of its entry until the next Pack. Every change of
 // positions counts up the table's version, so that indexes built from it know when to rebuild;
-// changes of an entry's own fields do not.
+// so does Changed, which code calls that changes an entry's names or language number in place.
 class TLanguageTable {
  public:
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -29,6 +29,7 @@ class TLanguageTable {
   void Pack();
 
   std::uint64_t Version() const { return version_; }
+  void Changed() { ++version_; }
 
  private:
   std::vector<std::unique_ptr<TLanguageEntry>> entries_;

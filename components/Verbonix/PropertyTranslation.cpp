@@ -55,6 +55,20 @@ bool IsText(const TLanguageEntry& entry) {
   return !entry.PropertyName.empty() && entry.PropertyName.front() == '#';
 }
 
+// The string kinds, and the character kinds that read and take one character of a text.
+bool HoldsText(const TPropInfo& property) {
+  switch (property.Kind()) {
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsColorProperty(const TPropInfo& property) {
   return property.Name() == "Color";
 }
@@ -94,13 +108,8 @@ std::optional<TItemText> ItemTextOf(const TCollection& collection, int index) {
 // Writes text into the property by its kind; false when the text does not convert or the
 // property refuses it. Kinds that hold no text-like value take nothing and count as written.
 bool WritePropertyText(TObject& target, const TPropInfo& property, const std::string& text) {
+  if (HoldsText(property)) return TrySetTextProp(target, property, text);
   switch (property.Kind()) {
-    case TTypeKind::tkString:
-    case TTypeKind::tkLString:
-    case TTypeKind::tkWString:
-    case TTypeKind::tkChar:
-    case TTypeKind::tkWChar:
-      return TrySetTextProp(target, property, text);
     case TTypeKind::tkInteger: {
       std::int32_t value = 0;
       if (const auto color = IsColorProperty(property) ? IdentToColor(text) : std::nullopt) {
@@ -128,18 +137,8 @@ bool WritePropertyText(TObject& target, const TPropInfo& property, const std::st
 }
 
 std::string ReadPropertyText(const TObject& target, const TPropInfo& property) {
-  switch (property.Kind()) {
-    case TTypeKind::tkString:
-    case TTypeKind::tkLString:
-    case TTypeKind::tkWString:
-    case TTypeKind::tkChar:
-    case TTypeKind::tkWChar:
-      return TryGetTextProp(target, property).value_or("");
-    case TTypeKind::tkMethod:
-      return property.PropType().Name;
-    default:
-      break;
-  }
+  if (HoldsText(property)) return TryGetTextProp(target, property).value_or("");
+  if (property.Kind() == TTypeKind::tkMethod) return property.PropType().Name;
   const std::optional<TValue> value = TryGetPropValue(target, property);
   if (!value) return {};
   if (const auto* number = std::get_if<std::int32_t>(&*value)) {
@@ -171,6 +170,8 @@ TListUpdates::~TListUpdates() {
 }
 
 void TListUpdates::Hold(TStrings& lines) {
+  if (&lines == last_) return;
+  last_ = &lines;
   if (!known_.insert(&lines).second) return;
   lines.BeginUpdate();
   held_.push_back(&lines);
@@ -190,7 +191,8 @@ bool TVerbonix::ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists) {
   if (property != nullptr && property->Kind() == TTypeKind::tkClass && entry.SubIndex >= 0) {
     TObject* object = ObjectIn(*target, *property);
     if (object == nullptr) return false;
-    if (auto* lines = dynamic_cast<TStrings*>(object)) {
+    if (object->Is<TStrings>()) {
+      auto* lines = static_cast<TStrings*>(object);
       if (entry.SubIndex >= lines->Count()) return false;
       if (lines->ClassName() == kTabPageList) return true;
       if (lists != nullptr) lists->Hold(*lines);
@@ -201,7 +203,8 @@ bool TVerbonix::ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists) {
         return false;
       }
     }
-    if (auto* collection = dynamic_cast<TCollection*>(object)) {
+    if (object->Is<TCollection>()) {
+      const auto* collection = static_cast<TCollection*>(object);
       if (!IsTitledCollection(*collection)) return true;
       const auto text = ItemTextOf(*collection, entry.SubIndex);
       return text && TrySetTextProp(*text->Object, *text->Property, value);

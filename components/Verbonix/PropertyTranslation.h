@@ -22,6 +22,8 @@ class TListUpdates {
  private:
   std::vector<TStrings*> held_;
   std::unordered_set<const TStrings*> known_;
+  // Entries of one list come in runs: the list held last is not looked up again.
+  const TStrings* last_ = nullptr;
 };
 
 }  // namespace qp

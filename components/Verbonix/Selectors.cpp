@@ -75,6 +75,8 @@ void TVerbonix::FillSelector() {
   SetVisible(false);
   if (const auto selector = LineSelectorOf(FAdoptOn)) {
     selector->Control->OnClick = TNotifyEvent(this, selector->Handler);
+    TListUpdates lines;
+    lines.Hold(*selector->Lines);
     selector->Lines->Clear();
     for (int i = 0; i < Items()->Count(); ++i)
       selector->Lines->AddObject(Items()->Strings(i), Items()->Objects(i));
@@ -89,13 +91,13 @@ void TVerbonix::FillSelector() {
     if (child->Owner() == this) FRetiredItems.push_back(child);
   }
   FreeRetiredItems();
-  // Each new item goes to the top, so the menu lists the languages in reverse.
-  for (int i = 0; i < Items()->Count(); ++i) {
+  // The menu lists the languages in reverse, as if each new item went to the top.
+  for (int i = Items()->Count() - 1; i >= 0; --i) {
     auto* item = new TMenuItem(this);
     item->SetCaption(Items()->Strings(i));
     item->OnClick = TNotifyEvent(this, &TVerbonix::MenuItemClick);
     item->SetRadioItem(true);
-    menu->Insert(0, item);
+    menu->Add(item);
   }
 }
 

@@ -1,5 +1,6 @@
 // The after-load step, the language switch and its passing on to the other forms.
 #include <array>
+#include <memory_resource>
 #include <string_view>
 #include <unordered_set>
 
@@ -32,10 +33,10 @@ struct TargetKey {
 
 struct TargetKeyHash {
   std::size_t operator()(const TargetKey& key) const noexcept {
-    const std::size_t numbers =
-        (static_cast<std::size_t>(static_cast<std::uint32_t>(key.ComponentIndex)) << 32) ^
+    const std::uint64_t numbers =
+        (std::uint64_t{static_cast<std::uint32_t>(key.ComponentIndex)} << 32) |
         static_cast<std::uint32_t>(key.SubIndex);
-    return std::hash<std::string>{}(key.PropertyName) ^ (numbers * 0x9E3779B97F4A7C15ULL);
+    return std::hash<std::string>{}(key.PropertyName) * 31 + std::hash<std::uint64_t>{}(numbers);
   }
 };
 
@@ -106,6 +107,23 @@ bool TVerbonix::SetLanguage(const std::string& requested, bool broadcast) {
   return successful;
 }
 
+template <class Apply>
+void TVerbonix::ForEachValueOf(std::int32_t language, Apply apply) {
+  // A copy of the positions: the index rebuilds itself when the table changes. An applied entry
+  // whose target changes the table (a language file named by a property, say) ends the walk,
+  // since the entries after it may have gone.
+  const std::vector<int> positions = FTextIndex.PositionsOfLanguage(FLanguages, language);
+  const std::uint64_t version = FLanguages.Version();
+  for (const int position : positions) {
+    if (FLanguages.Version() != version) return;
+    const TLanguageEntry* entry = FLanguages.Items(position);
+    if (entry != nullptr && entry->Kind == ekProperty && entry->LanguageNo == language &&
+        !IsText(*entry)) {
+      apply(*entry);
+    }
+  }
+}
+
 bool TVerbonix::ApplyLanguage(const std::string& requested) {
   const std::int32_t number = FindLanguage(requested, true);
   if (IsDesigning() || number == -1) return false;
@@ -115,32 +133,22 @@ bool TVerbonix::ApplyLanguage(const std::string& requested) {
   TListUpdates lists;
   bool failed = false;
 
-  // An entry's target may change the table (a language file named by a property, say), so the
-  // positions are read afresh at every step.
-  std::unordered_set<TargetKey, TargetKeyHash> done;
+  // One block of memory for the whole switch instead of one allocation per applied entry.
+  std::pmr::monotonic_buffer_resource memory;
+  std::pmr::unordered_set<TargetKey, TargetKeyHash> done(&memory);
   if (number != 0) {
-    for (int i = 0; i < FLanguages.Count(); ++i) {
-      const TLanguageEntry* entry = FLanguages.Items(i);
-      if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != number ||
-          IsText(*entry)) {
-        continue;
-      }
-      TargetKey key(*entry);
-      if (ApplyEntryTo(*entry, &lists)) {
+    ForEachValueOf(number, [&](const TLanguageEntry& entry) {
+      TargetKey key(entry);
+      if (ApplyEntryTo(entry, &lists)) {
         done.insert(std::move(key));
       } else {
         failed = true;
       }
-    }
+    });
   }
-  for (int i = 0; i < FLanguages.Count(); ++i) {
-    const TLanguageEntry* entry = FLanguages.Items(i);
-    if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != 0 || IsText(*entry) ||
-        done.contains(TargetKey(*entry))) {
-      continue;
-    }
-    if (!ApplyEntryTo(*entry, &lists)) failed = true;
-  }
+  ForEachValueOf(0, [&](const TLanguageEntry& entry) {
+    if (!done.contains(TargetKey(entry)) && !ApplyEntryTo(entry, &lists)) failed = true;
+  });
   return !failed;
 }
 

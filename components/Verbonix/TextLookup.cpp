@@ -42,6 +42,8 @@ std::string TVerbonix::LookupText(const std::string& key, TExpansion& expansion)
   if (language == -1) return {};
   const TLanguageEntry* text = FTextIndex.FindText(FLanguages, language, key);
   if (text == nullptr) return {};
+  // A text without an ampersand refers to nothing and is its own expansion.
+  if (text->Value.find(kReferenceMark) == std::string::npos) return text->Value;
   expansion.Keys.push_back(key);
   std::string expanded = ExpandText(text->Value, expansion);
   expansion.Keys.pop_back();

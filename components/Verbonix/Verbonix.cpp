@@ -15,6 +15,9 @@ const TClass& TVerbonix::ClassInfo() {
           .Property("AdoptOn", &TVerbonix::AdoptOn, &TVerbonix::SetAdoptOn)
           .Property("DefaultLanguage", &TVerbonix::DefaultLanguage, &TVerbonix::SetDefaultLanguage)
           .Property("LanguageFilter", &TVerbonix::LanguageFilter, &TVerbonix::SetLanguageFilter)
+          // A published property: the form stores it before "LanguagesData", so that an engine
+          // with a language file ignores the bytes stored with its form.
+          .Property("LanguageFile", &TVerbonix::LanguageFile, &TVerbonix::SetLanguageFile)
           .Property("OnTranslate", &TVerbonix::OnTranslate)
           .Property("OnTranslated", &TVerbonix::OnTranslated)
           .Method("ListChange", &TVerbonix::ListChange)

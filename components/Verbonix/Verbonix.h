@@ -10,14 +10,17 @@
 #include "components/Verbonix/LanguageTable.h"
 #include "components/Verbonix/PropertyTranslation.h"
 #include "components/Verbonix/SortList.h"
-#include "components/Verbonix/TextIndex.h"
+#include "components/Verbonix/TableIndex.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/Files.h"
 #include "platform/ui/Messages.h"
 
 namespace qp {
 
 class TForm;
+class TIniFile;
 class TMenuItem;
+class TOpenedFile;
 class TFiler;
 class TPropInfo;
 class TStream;
@@ -71,15 +74,19 @@ class TVerbonix : public TVComboBox {
   // The control that lists the languages instead of the engine (Selectors.cpp); not owned.
   TComponent* AdoptOn() const { return FAdoptOn; }
   void SetAdoptOn(TComponent* value);
-  // The first language of a form that no other form decides, and the language a reloaded
-  // language file starts from.
+  // The first language of a form that no other form decides.
   const std::string& DefaultLanguage() const { return FDefaultLanguage; }
   void SetDefaultLanguage(const std::string& name) { FDefaultLanguage = name; }
   // Languages left out of the list and the selector, compared without regard to letter case.
   TStrings* LanguageFilter() const;
   // Copies the lines of filter (nil is ignored) and rebuilds the list.
   void SetLanguageFilter(TStrings* filter);
-  // A language file that holds the table instead of the form (LanguageFile.cpp).
+  // A language file that holds the table instead of the form (LanguageFile.cpp). A name of a
+  // file that does not exist yet is taken when such a file can be made (one is made and deleted
+  // again); an existing ".LAN" file must start with its signature, is loaded, and is kept with
+  // the program's directory written as "%EXEPath%"; any other existing file is loaded as
+  // INI-style file and taken when that succeeds. While the form is being read, nothing is loaded:
+  // the after-load step loads the file. Failures show their message and keep the old name.
   const std::string& LanguageFile() const { return FLanguageFile; }
   void SetLanguageFile(const std::string& value);
 
@@ -218,11 +225,29 @@ class TVerbonix : public TVComboBox {
   TDateTime DataStamp() const { return FDataStamp; }
 
   // Language files (LanguageFile.cpp, IniLanguageFile.cpp, FileErrors.cpp).
+  // A ".LAN" file holds the languages in a section that all engines share and the property
+  // entries of each engine in a section of its own (LanguageFileFormat.h); a file of any other
+  // extension is an INI file of one section per language and one key per property entry.
+  // Failed file operations show their file error (ShowFileError) and answer false; a damaged
+  // ".LAN" file raises EReadError, with the entries read until then kept in the table.
+  //
   // name with the first "%EXEPath%" (any letter case) replaced by the program's directory.
   std::string ExpandProgramDir(const std::string& name) const;
+  // Switches to the base language, so that the form shows its design values, fills the table
+  // anew from the file's "Languages:" section and the named section, then binds it and reads the
+  // design values from the form. False when the file cannot be opened (silently when it is
+  // missing) or holds neither section. Records the file's age for the check of SetLanguage.
   bool LoadLanguageFile(const std::string& fileName, const std::string& section);
+  // Writes the languages and the engine's property entries into the file, with the sections of
+  // the other engines kept, and puts it in the old file's place in one step. True when the new
+  // file is in place; the old one stays untouched otherwise.
   bool SaveLanguageFile(const std::string& fileName, const std::string& section);
+  // Merges the file's keys into the table, adding a language for every new section name, then
+  // binds it. False when the file cannot be opened, a missing one included. A sub-index that is
+  // no number raises EConvertError; the keys merged until then stay.
   bool LoadIniLanguageFile(const std::string& fileName);
+  // Writes every property entry under its language's name, key by key; keys that are not in the
+  // table stay in the file. False when a write failed; the others are written all the same.
   bool SaveIniLanguageFile(const std::string& fileName);
   // Shows "TVerbonix File error (" + name + "): " and the reason for code in the error dialog,
   // with the normal cursor while it is open.
@@ -253,6 +278,9 @@ class TVerbonix : public TVComboBox {
   // also for an entry that has been freed, which is never read.
   TLanguageEntry* LiveLanguageEntry(TObject* object) const;
 
+  // Calls apply for each property entry of the language that is no program text, in table order.
+  template <class Apply>
+  void ForEachValueOf(std::int32_t language, Apply apply);
   // ApplyEntry, with the string lists it changes held back in lists when that is given.
   bool ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists);
   // Applies a pseudo-property: a regional setting or a command of the system menu.
@@ -266,6 +294,23 @@ class TVerbonix : public TVComboBox {
   // Frees the menu items the engine made and a refill removed, but the one being clicked.
   void FreeRetiredItems();
 
+  // Assigning LanguageFile: a file that does not exist yet, and one that does.
+  void AssignNewLanguageFile(const std::string& name);
+  void AssignExistingLanguageFile(const std::string& name);
+  void TakeLanguageFile(THandle file, const std::string& name);
+  // The name as LanguageFile keeps it: the program's directory in it written as "%EXEPath%".
+  std::string WithProgramDirMarker(const std::string& name) const;
+
+  // The sections of a ".LAN" file from its signature on; true when one of them was read.
+  bool ReadLanguageFileSections(TStream& stream, const std::string& section);
+  // Ends a ".LAN" load: the file is closed, its age recorded, and a table that was cleared is
+  // bound again, read or not.
+  void EndLanguageFileLoad(TOpenedFile& file, const std::string& name, bool cleared);
+
+  class TPropertyIndex;
+  // Merges the keys of one section of an INI language file as entries of its language.
+  void ReadIniSection(const std::string& section, const TIniFile& ini, TPropertyIndex& index);
+
   // Loads LanguageFile, a ".LAN" file by the engine's section, any other as INI-style file.
   bool LoadFromLanguageFile();
   // Loads LanguageFile again when it changed on disk since it was last loaded.
@@ -274,7 +319,7 @@ class TVerbonix : public TVComboBox {
   void SaveToLanguageFile();
 
   TLanguageTable FLanguages;
-  TTextIndex FTextIndex;
+  TTableIndex FTextIndex;
   TForm* FOwnerForm = nullptr;
   std::string FCurrentLanguage;
   std::string FDefaultLanguage;

@@ -77,7 +77,8 @@ int FileFlush(THandle handle);
 // until the change is on the disk: whatever happens, target is the old file or the new one (a
 // code that says the change may not be on the disk yet comes after the move). Both must lie on
 // one volume (17 otherwise). Another open that keeps others from writing the target makes it
-// fail with 5 on every system; on Windows any open of the target does.
+// fail with 5 on every system, and so does a read-only target; on Windows any open of the target
+// does.
 int FileReplace(const std::string& source, const std::string& target);
 
 // 0 when a file of that name exists, otherwise the code an open would report: 2 for a missing

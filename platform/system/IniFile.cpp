@@ -1,35 +1,58 @@
 #include "platform/system/IniFile.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
+#include <filesystem>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/Describe.h"
 #include "platform/core/StringList.h"
+#include "platform/system/IniText.h"
 #include "platform/system/Profile.h"
+#include "platform/system/Strings.h"
 
 namespace qp {
 namespace {
 
-constexpr std::size_t kValueBufferSize = 1024;
-constexpr std::size_t kListBufferSize = 8192;
+constexpr std::size_t kFirstValueBufferSize = 1024;
+constexpr std::size_t kFirstListBufferSize = 8192;
 constexpr std::size_t kNameBufferSize = 256;
 
 std::string Shortened(const std::string& name) {
   return name.substr(0, kNameBufferSize - 1);
 }
 
-// Replaces the lines of names with the names a profile function stored in buffer, reporting count
-// characters, up to the first empty name.
-void SetNames(std::span<const char> buffer, std::size_t count, TStrings& names) {
-  names.Clear();
-  auto stored = buffer.first(std::min(count + 1, buffer.size()));
-  while (!stored.empty() && stored.front() != '\0') {
-    const auto end = std::find(stored.begin(), stored.end(), '\0');
-    names.Add(std::string(stored.begin(), end));
-    stored = stored.subspan(std::min<std::size_t>(end - stored.begin() + 1, stored.size()));
+// What a profile function stores, with buffers that grow until it fits. The functions cut what
+// does not fit and answer at least the buffer size less two then, so only a shorter answer is
+// known to be whole.
+template <class Read>
+std::string ReadWhole(std::size_t firstSize, const Read& read) {
+  std::vector<char> buffer(firstSize);
+  for (;;) {
+    const std::size_t count = read(std::span(buffer));
+    if (count + 2 < buffer.size()) return std::string(buffer.data(), count);
+    buffer.resize(buffer.size() * 2);
   }
+}
+
+// The names of a list that a profile function stored, each ended by a NUL.
+std::vector<std::string_view> Names(std::string_view list) {
+  std::vector<std::string_view> names;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find('\0'), list.size());
+    if (end > 0) names.push_back(list.substr(0, end));
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  return names;
+}
+
+void SetNames(std::string_view list, TStrings& names) {
+  names.Clear();
+  for (const std::string_view name : Names(list))
+    names.Add(std::string(name));
 }
 
 }  // namespace
@@ -43,9 +66,9 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
-  std::array<char, kValueBufferSize> buffer{};
-  const std::size_t count = ProfileReadString(fileName_, section, key, defaultValue, buffer);
-  return std::string(buffer.data(), count);
+  return ReadWhole(kFirstValueBufferSize, [&](std::span<char> buffer) {
+    return ProfileReadString(fileName_, section, key, defaultValue, buffer);
+  });
 }
 
 bool TIniFile::WriteString(const std::string& section, const std::string& key,
@@ -54,13 +77,44 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
 }
 
 void TIniFile::ReadSection(const std::string& section, TStrings& keys) const {
-  std::array<char, kListBufferSize> buffer{};
-  SetNames(buffer, ProfileReadKeyNames(fileName_, section, buffer), keys);
+  SetNames(ReadWhole(kFirstListBufferSize,
+                     [&](std::span<char> buffer) {
+                       return ProfileReadKeyNames(fileName_, section, buffer);
+                     }),
+           keys);
 }
 
 void TIniFile::ReadSections(TStrings& sections) const {
-  std::array<char, kListBufferSize> buffer{};
-  SetNames(buffer, ProfileReadSectionNames(fileName_, buffer), sections);
+  SetNames(
+      ReadWhole(kFirstListBufferSize,
+                [&](std::span<char> buffer) { return ProfileReadSectionNames(fileName_, buffer); }),
+      sections);
+}
+
+std::vector<TIniFile::TKeyValue> TIniFile::ReadSectionValues(const std::string& section) const {
+  // A section's lines take no more room than the file, so a buffer of the file's size needs one
+  // read of the file where doubling a small one would need many.
+  std::error_code unknown;
+  const std::uintmax_t fileSize = std::filesystem::file_size(fileName_, unknown);
+  const std::size_t firstSize =
+      unknown ? kFirstListBufferSize
+              : std::max<std::size_t>(kFirstListBufferSize, static_cast<std::size_t>(fileSize) + 4);
+  const std::string lines = ReadWhole(firstSize, [&](std::span<char> buffer) {
+    return ProfileReadSection(fileName_, section, buffer);
+  });
+  // A lookup finds the first line of a name, also one without "=", whose value is the default.
+  std::unordered_map<std::string, std::string_view> firstValues;
+  std::vector<TKeyValue> keys;
+  for (const std::string_view line : Names(lines)) {
+    const std::size_t equals = line.find('=');
+    const std::string_view name = line.substr(0, equals);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+    const std::string_view first = firstValues.try_emplace(LowerCase(name), value).first->second;
+    if (equals != std::string_view::npos && !name.empty())
+      keys.push_back({std::string(name), std::string(UnquotedProfileValue(first))});
+  }
+  return keys;
 }
 
 }  // namespace qp

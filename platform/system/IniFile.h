@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 
@@ -9,9 +10,17 @@ namespace qp {
 class TStrings;
 
 // An INI file read and written through the profile functions (Profile.h), which open the file
-// for every single call: a missing file reads as empty and is created by the first write.
+// for every single call: a missing file reads as empty and is created by the first write. Reads
+// give whole values and every name, however long they are and however many there are.
 class TIniFile : public TObject {
  public:
+  struct TKeyValue {
+    std::string Key;
+    std::string Value;
+
+    bool operator==(const TKeyValue&) const = default;
+  };
+
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }
 
@@ -19,15 +28,19 @@ class TIniFile : public TObject {
 
   const std::string& FileName() const { return fileName_; }
 
-  // At most 1,023 characters of the value; the default when the section or key is missing.
+  // The default when the section or key is missing.
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
   // Section, key and file name are cut to 255 characters. True when the file was written.
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
-  // Clears keys and fills it with the key names of section, as far as they fit 8,192 bytes.
+  // Clears keys and fills it with the key names of section. Empty names are left out.
   void ReadSection(const std::string& section, TStrings& keys) const;
-  // Clears sections and fills it with the section names, as far as they fit 8,192 bytes.
+  // Clears sections and fills it with the section names.
   void ReadSections(TStrings& sections) const;
+  // The keys that ReadSection lists, in their order, each with the value that ReadString reads
+  // for it with an empty default, all in one read of the file. Of keys that differ in letter
+  // case only, each has the first one's value, as a lookup by name finds it.
+  std::vector<TKeyValue> ReadSectionValues(const std::string& section) const;
 
  private:
   std::string fileName_;

@@ -26,8 +26,18 @@ std::string_view Clean(std::string_view text) {
   return TrimBlanks(UpToNul(text));
 }
 
-bool IsQuote(char c) {
-  return c == '"' || c == '\'';
+// A pair of matching quotes (" or ') around the whole value.
+// Where the line that starts at begin ends: its CR or LF, or the end of the text. A search for
+// a set of characters would look the set up at every character.
+std::size_t LineEnd(std::string_view text, std::size_t begin) {
+  const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(),
+                                [](char c) { return c == '\r' || c == '\n'; });
+  return static_cast<std::size_t>(end - text.begin());
+}
+
+bool IsQuoted(std::string_view value) {
+  return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+         value.back() == value.front();
 }
 
 }  // namespace
@@ -42,7 +52,7 @@ void IniText::Parse() {
   std::size_t begin = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   sections_.push_back({.Tail = begin});
   while (begin < text.size()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+    const std::size_t end = LineEnd(text, begin);
     std::size_t next = end;
     if (next < text.size()) next += text.substr(next, 2) == "\r\n" ? 2 : 1;
     const std::string_view line = TrimBlanks(text.substr(begin, end - begin));
@@ -90,6 +100,19 @@ std::vector<std::string_view> IniText::KeyNames(std::string_view section) const 
   return names;
 }
 
+std::vector<std::string> IniText::SectionLines(std::string_view section) const {
+  std::vector<std::string> lines;
+  if (const Section* found = Find(section)) {
+    for (const Entry& entry : found->Entries) {
+      if (entry.Name.starts_with(';')) continue;
+      std::string line(entry.Name);
+      if (entry.Value) line.append("=").append(*entry.Value);
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
 std::vector<std::string_view> IniText::SectionNames() const {
   std::vector<std::string_view> names;
   for (const Section& section : sections_) {
@@ -130,7 +153,7 @@ void IniText::Insert(std::size_t at, bool endLineBefore, std::string_view lines)
 
 std::size_t CopyProfileValue(std::string_view value, std::span<char> buffer) {
   if (buffer.empty()) return 0;
-  const bool quoted = value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front();
+  const bool quoted = IsQuoted(value);
   // Without its opening quote, a quoted value still ends with the closing one.
   const std::string_view text = quoted ? value.substr(1) : value;
   std::size_t count = std::min(text.size(), buffer.size() - 1);
@@ -138,6 +161,10 @@ std::size_t CopyProfileValue(std::string_view value, std::span<char> buffer) {
   std::copy_n(text.begin(), count, buffer.begin());
   buffer[count] = '\0';
   return count;
+}
+
+std::string_view UnquotedProfileValue(std::string_view value) {
+  return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
 std::size_t CopyProfileDefault(std::string_view value, std::span<char> buffer) {
@@ -171,6 +198,20 @@ std::size_t CopyProfileList(const std::vector<std::string_view>& names, std::spa
   std::copy_n(packed.begin(), buffer.size() - 1, buffer.begin());
   buffer[buffer.size() - 2] = '\0';
   return buffer.size() - 2;
+}
+
+std::size_t CopyProfileSection(const std::vector<std::string_view>& lines, std::span<char> buffer) {
+  std::size_t length = 0;
+  for (const std::string_view line : lines)
+    length += line.size() + 1;
+  const std::size_t count = CopyProfileList(lines, buffer);
+  if (buffer.size() < 2) return count;
+  if (lines.empty()) {
+    buffer[1] = '\0';
+  } else if (length + 2 > buffer.size()) {
+    buffer.back() = '\0';
+  }
+  return count;
 }
 
 }  // namespace qp

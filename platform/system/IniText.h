@@ -32,6 +32,10 @@ class IniText {
   std::vector<std::string_view> KeyNames(std::string_view section) const;
   // The section names in file order, duplicates included, nameless sections left out.
   std::vector<std::string_view> SectionNames() const;
+  // The lines of section in file order as the section listing gives them: "name=value" for every
+  // entry, the name alone for a line without "=", comments left out, quotes kept. The section
+  // name is taken as it is, as for KeyNames.
+  std::vector<std::string> SectionLines(std::string_view section) const;
 
   // Sets key in section to value, replacing the first such entry, else adding one after the last
   // line of the section, else adding the section at the end. Every other byte stays as it was;
@@ -70,6 +74,8 @@ class IniText {
 // the buffer is just too small for the value without its opening quote, the system's functions
 // lose one more character, and so do these.
 std::size_t CopyProfileValue(std::string_view value, std::span<char> buffer);
+// A value as a read with room enough gives it: without a pair of matching quotes around it.
+std::string_view UnquotedProfileValue(std::string_view value);
 // A default value loses its trailing spaces (but for the first character) and is then copied like
 // a value.
 std::size_t CopyProfileDefault(std::string_view value, std::span<char> buffer);
@@ -77,5 +83,8 @@ std::size_t CopyProfileDefault(std::string_view value, std::span<char> buffer);
 // run of empty names leaves a single NUL. A list that does not fit is cut to the buffer size
 // less one, ends with a NUL and answers the buffer size less two.
 std::size_t CopyProfileList(const std::vector<std::string_view>& names, std::span<char> buffer);
+// The lines of a section, as a list of names, but an empty or cut list ends with two NULs, as the
+// system's section listing ends it.
+std::size_t CopyProfileSection(const std::vector<std::string_view>& lines, std::span<char> buffer);
 
 }  // namespace qp

@@ -23,6 +23,12 @@ std::size_t ProfileReadKeyNames(const std::string& fileName, const std::string& 
                                 std::span<char> buffer);
 // Lists the section names into buffer (see CopyProfileList).
 std::size_t ProfileReadSectionNames(const std::string& fileName, std::span<char> buffer);
+// Lists the lines of section into buffer (see CopyProfileList), all of them in one read of the
+// file: "key=value" for every key, the name alone for a line without "=", comments left out.
+// Blanks around names and values are gone, quotes stay. The section name is taken as it is, as
+// for the key names.
+std::size_t ProfileReadSection(const std::string& fileName, const std::string& section,
+                               std::span<char> buffer);
 
 // Sets key in section to value, creating the file, the section or the key as needed. False when
 // the file cannot be read or written.

@@ -1,12 +1,14 @@
 #include "platform/ui/Forms.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/core/Describe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/forms/FormResources.h"
+#include "platform/ui/ws/Windowing.h"
 
 namespace qp {
 namespace {
@@ -18,6 +20,31 @@ constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000;
 constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000;
 constexpr std::uint32_t WS_POPUP = 0x80000000;
 constexpr std::uint32_t WS_EX_DLGMODALFRAME = 0x00000001;
+
+// While a form is modal, the program's other windows that the user could reach take no input:
+// the shown and enabled top-level windows of the thread are disabled, and enabled again when the
+// modal loop ends.
+class TDisabledWindows {
+ public:
+  explicit TDisabledWindows(TWindowHandle modal) {
+    TWindowing& windowing = Windowing();
+    for (const TWindowHandle window : windowing.ThreadWindows()) {
+      if (window == modal || !windowing.IsWindowShown(window) || !windowing.IsWindowEnabled(window))
+        continue;
+      windowing.EnableWindowHandle(window, false);
+      disabled_.push_back(window);
+    }
+  }
+  ~TDisabledWindows() {
+    for (const TWindowHandle window : disabled_)
+      Windowing().EnableWindowHandle(window, true);
+  }
+  TDisabledWindows(const TDisabledWindows&) = delete;
+  TDisabledWindows& operator=(const TDisabledWindows&) = delete;
+
+ private:
+  std::vector<TWindowHandle> disabled_;
+};
 
 }  // namespace
 
@@ -113,12 +140,21 @@ void TForm::Close() {
 }
 
 TModalResult TForm::ShowModal() {
+  if (modal_) {
+    // A second loop on the open form would end together with the first, on one shared result.
+    Windowing().SetForeground(Handle());
+    return mrNone;
+  }
   modalResult_ = mrNone;
   modal_ = true;
   PlaceOnScreen();
-  Show();
-  while (modalResult_ == mrNone && Windowing().DispatchNextMessage()) {
+  {
+    const TDisabledWindows others(Handle());
+    Show();
+    while (modalResult_ == mrNone && Windowing().DispatchNextMessage()) {
+    }
   }
+  // Hidden only once the others take input again, so that the program stays in front.
   modal_ = false;
   Hide();
   return modalResult_;
@@ -139,8 +175,10 @@ void TForm::GetChildren(const std::function<void(TComponent*)>& proc, TComponent
 
 void TForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
-  params.Style &= ~0x10000000u;  // shown only through Show
+  params.Style &= ~WS_VISIBLE;  // shown only through Show
   params.Style |= WS_POPUP;
+  // Owned by the application's hidden window, a form gets no taskbar button of its own.
+  if (Parent() == nullptr) params.Owner = Application().Handle();
   if (borderStyle_ != TFormBorderStyle::bsNone) params.Style |= WS_CAPTION;
   if (borderStyle_ == TFormBorderStyle::bsSizeable) params.Style |= WS_THICKFRAME;
   if (borderStyle_ == TFormBorderStyle::bsDialog) params.ExStyle |= WS_EX_DLGMODALFRAME;

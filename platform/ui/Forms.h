@@ -58,7 +58,9 @@ class TForm : public TWinControl {
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   void Close();
-  // Shows the form and runs the message loop until ModalResult is set; answers it.
+  // Shows the form and runs the message loop until ModalResult is set; answers it. The program's
+  // other shown windows take no input meanwhile. Asked again while the loop runs, it brings the
+  // form to the front and answers mrNone at once.
   TModalResult ShowModal();
   bool IsModal() const { return modal_; }
   TModalResult ModalResult() const { return modalResult_; }

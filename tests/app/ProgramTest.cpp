@@ -2,106 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/AboutBox.h"
-#include "app/MainForm.h"
-#include "components/TrayIcon.h"
-#include "platform/backends/headless/Help.h"
-#include "platform/backends/headless/Menus.h"
-#include "platform/backends/headless/Shell.h"
-#include "platform/backends/headless/Windowing.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Panel.h"
+#include "tests/app/ProgramFixture.h"
 
 namespace qp {
 namespace {
 
 using TShown = THeadlessMenuService::ShownItem;
-using TDelivery = THeadlessWindowing::TDelivery;
-
-TMenuItem* FindByCaption(const TMenuItem& parent, const std::string& caption) {
-  for (int i = 0; i < parent.Count(); ++i) {
-    TMenuItem* item = parent.Items(i);
-    if (item->Caption() == caption) return item;
-    if (TMenuItem* found = FindByCaption(*item, caption)) return found;
-  }
-  return nullptr;
-}
-
-// Runs the whole program on the headless window system. The user's actions run one at a time
-// whenever the message loop (or a modal loop) has nothing left to do; with none left, the loop
-// goes idle and the program ends as if quit.
-class ProgramTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    HeadlessWindowing().Reset();
-    HeadlessShell().Reset();
-    HeadlessMenuService().Reset();
-    HeadlessHelpViewer().Reset();
-  }
-
-  void TearDown() override {
-    HeadlessWindowing().SetIdleHook(nullptr);
-    if (MainForm != nullptr) RunQuietpaneLoop();
-  }
-
-  // Starts the program and runs its loop with these actions; answers the loop's exit code.
-  int Run(std::deque<std::function<void()>> actions) {
-    StartQuietpane();
-    HeadlessWindowing().SetIdleHook([&actions] {
-      if (actions.empty()) return false;
-      const std::function<void()> action = std::move(actions.front());
-      actions.pop_front();
-      action();
-      return true;
-    });
-    return RunQuietpaneLoop();
-  }
-
-  static void Notify(std::intptr_t mouseMessage) {
-    Windowing().SendTo(MainForm->TrayIcon1->WindowHandle(), WM_TRAYNOTIFY, 0, mouseMessage);
-  }
-
-  // A right click on the icon, answered by choosing the item of that caption.
-  static void ChooseFromMenu(const std::string& caption) {
-    HeadlessMenuService().SetChooser(
-        [caption](const TMenuItem& root, TPoint) { return FindByCaption(root, caption); });
-    Notify(WM_RBUTTONUP);
-  }
-
-  // The button control tells its parent of the click, as the system does.
-  static void ClickOk() {
-    const TWindowHandle button = AboutBox->Button1->Handle();
-    const std::uintptr_t id = HeadlessWindowing().Lookup(button)->Params.Id;
-    Windowing().PostTo(AboutBox->Panel1->Handle(), WM_COMMAND, (BN_CLICKED << 16) | id,
-                       static_cast<std::intptr_t>(button));
-  }
-
-  static std::vector<std::uint32_t> ShellMessages() {
-    std::vector<std::uint32_t> messages;
-    for (const auto& call : HeadlessShell().Calls())
-      messages.push_back(call.Message);
-    return messages;
-  }
-
-  static int ScreenSaverCommandsPosted() {
-    int posted = 0;
-    for (const auto& logged : HeadlessWindowing().MessageLog()) {
-      posted += logged == THeadlessWindowing::LoggedMessage{MainForm->Handle(), WM_SYSCOMMAND,
-                                                            SC_SCREENSAVE, 0, TDelivery::Posted};
-    }
-    return posted;
-  }
-};
 
 TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
   StartQuietpane();
@@ -119,6 +32,9 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
   EXPECT_EQ(MainForm->Left(), -5000);
   EXPECT_EQ(shows.back(), (THeadlessWindowing::ShowCall{MainForm->Handle(), SW_HIDE, true}));
   EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
+  // Owned by the application's hidden window, neither form gets a taskbar button.
+  for (TForm* form : {static_cast<TForm*>(MainForm), static_cast<TForm*>(AboutBox)})
+    EXPECT_EQ(HeadlessWindowing().Lookup(form->Handle())->Params.Owner, application.Handle());
 
   // The icon went in at once, empty, and was completed as the form was read.
   ASSERT_NE(MainForm->TrayIcon1, nullptr);
@@ -224,6 +140,33 @@ TEST_F(ProgramTest, InformationShowsTheAboutBoxUntilOk) {
   EXPECT_TRUE(answered);
 }
 
+TEST_F(ProgramTest, WhileTheAboutBoxIsOpenInformationBringsItToTheFront) {
+  Run({
+      [] { ChooseFromMenu("Information"); },
+      [] {
+        EXPECT_FALSE(Windowing().IsWindowEnabled(MainForm->Handle()));
+        // The icon's menu still opens; choosing Information again opens no second loop.
+        ChooseFromMenu("Information");
+        EXPECT_EQ(HeadlessWindowing().Foreground(), AboutBox->Handle());
+        EXPECT_TRUE(AboutBox->IsModal());
+        // The system ignores the screen-saver command of the disabled main form.
+        Notify(WM_LBUTTONUP);
+      },
+      [] {
+        EXPECT_EQ(ScreenSaverCommandsPosted(), 1);
+        EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 0);
+        ClickOk();
+      },
+      [] {
+        EXPECT_FALSE(AboutBox->IsModal());
+        EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
+        EXPECT_TRUE(Windowing().IsWindowEnabled(MainForm->Handle()));
+        Notify(WM_LBUTTONUP);
+      },
+      [] { EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1); },
+  });
+}
+
 TEST_F(ProgramTest, TheAboutBoxIsADialogWithTheProgramsNameAndIcon) {
   StartQuietpane();
   EXPECT_EQ(AboutBox->Caption(), "Information");
@@ -245,6 +188,41 @@ TEST_F(ProgramTest, TheAboutBoxIsADialogWithTheProgramsNameAndIcon) {
            MainForm->N3, MainForm->HilfeInhalt1}) {
     EXPECT_NE(field, nullptr);
   }
+}
+
+TEST_F(ProgramTest, TheMakersLinesRunDownFromTheHeadingInArial) {
+  StartQuietpane();
+  std::vector<const TLabel*> lines;
+  for (int i = 0; i < AboutBox->ComponentCount(); ++i) {
+    const auto* label = dynamic_cast<const TLabel*>(AboutBox->Components(i));
+    if (label != nullptr && label != AboutBox->Label1 && label != AboutBox->Label2)
+      lines.push_back(label);
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front()->Top(), 56);
+  int large = 0;
+  int red = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TFont& font = *lines[i]->Font();
+    EXPECT_EQ(lines[i]->Left(), 56) << lines[i]->Caption();
+    if (i > 0) {
+      EXPECT_GE(lines[i]->Top(), lines[i - 1]->Top() + lines[i - 1]->Height());
+    }
+    EXPECT_EQ(font.Name(), "Arial") << lines[i]->Caption();
+    const bool bold = font.Style().Contains(TFontStyle::fsBold);
+    if (font.Height() == -21) {
+      EXPECT_TRUE(bold) << lines[i]->Caption();
+      ++large;
+    } else {
+      EXPECT_EQ(font.Height(), -13) << lines[i]->Caption();
+    }
+    if (font.Color() == clRed) {
+      EXPECT_TRUE(bold) << lines[i]->Caption();
+      ++red;
+    }
+  }
+  EXPECT_EQ(large, 1);
+  EXPECT_EQ(red, 2);
 }
 
 TEST_F(ProgramTest, HelpContentsOpensTheGermanHelpFileOwnedByTheMainForm) {

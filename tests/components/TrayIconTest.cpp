@@ -9,6 +9,7 @@
 #include "platform/backends/headless/Shell.h"
 #include "platform/backends/headless/Windowing.h"
 #include "platform/core/Describe.h"
+#include "platform/core/Rtti.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Menus.h"
@@ -134,6 +135,23 @@ TEST_F(TrayIconTest, ChangesWhileInactiveWaitForTheNextAdd) {
   EXPECT_STREQ(HeadlessShell().Calls()[0].Data.szTip, "later");
   tray->SetIcon(tray->Icon());
   EXPECT_EQ(HeadlessShell().Calls().size(), 1u);
+}
+
+TEST_F(TrayIconTest, NilForTheIconEmptiesIt) {
+  auto* tray = new TTrayIcon(&form);
+  std::unique_ptr<TIcon> icon = MakeIcon();
+  tray->SetIcon(icon.get());
+  tray->SetActive(true);
+  tray->SetIcon(nullptr);
+  EXPECT_TRUE(tray->Icon()->Empty());
+  EXPECT_EQ(HeadlessShell().Icon(tray->WindowHandle(), 0)->hIcon, 0u);
+
+  tray->SetIcon(icon.get());
+  // By name, as the language engine writes it.
+  SetObjectProp(*tray, *GetPropInfo(*tray, "Icon"), nullptr);
+  EXPECT_TRUE(tray->Icon()->Empty());
+  EXPECT_EQ(ShellMessages(),
+            (std::vector<std::uint32_t>{NIM_ADD, NIM_MODIFY, NIM_MODIFY, NIM_MODIFY}));
 }
 
 TEST_F(TrayIconTest, AddingWithoutToolTipPostsOneRefresh) {

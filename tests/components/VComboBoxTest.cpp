@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Describe.h"
+#include "platform/core/Rtti.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/forms/FormReader.h"
@@ -353,16 +354,30 @@ TEST_F(VComboBoxTest, TheFirstDropDownRemembersTheFontHeightForTheItems) {
   EXPECT_EQ(box->SavedFontHeight(), -13);
 }
 
+TEST_F(VComboBoxTest, AtRunTimeTheHeightFollowsTheItemHeight) {
+  const TWindowHandle window = box->Handle();
+  EXPECT_EQ(box->Height(), 16 + 6) << "the item and the box's frame";
+  box->SetHeight(40);
+  Windowing().SendTo(window, WM_SIZE, 0, std::intptr_t{30} << 16);
+  EXPECT_EQ(box->Height(), 22);
+  EXPECT_EQ(box->ItemHeight(), 16);
+  EXPECT_EQ(box->Handle(), window);
+
+  box->SetItemHeight(30);
+  EXPECT_EQ(box->Height(), 36);
+  // The window follows, with room for the open list of eight items below the box.
+  EXPECT_EQ(HeadlessWindowing().Lookup(window)->Params.Bounds.Height(), 36 + 8 * 30 + 2);
+  // Written by name, as a form description or the language engine writes it.
+  SetOrdProp(*box, *GetPropInfo(*box, "ItemHeight"), 20);
+  EXPECT_EQ(box->Height(), 26);
+  box->SetItemHeight(0);
+  EXPECT_EQ(box->Height(), 26) << "an item height the platform ignores";
+}
+
 TEST_F(VComboBoxTest, HeightChangesOnlyWhileDesigned) {
   auto* designed = new TCountingBox(&host_);
   designed->SetParent(&host_);
   const TWindowHandle window = designed->Handle();
-  designed->SetHeight(40);
-  Windowing().SendTo(window, WM_SIZE, 0, std::intptr_t{30} << 16);
-  EXPECT_EQ(designed->Height(), 24);
-  EXPECT_EQ(designed->ItemHeight(), 16);
-  EXPECT_EQ(designed->Handle(), window);
-  EXPECT_TRUE(designed->refreshes.empty());
 
   designed->SetDesigning(true);
   designed->SetHeight(designed->Height());
@@ -385,7 +400,7 @@ TEST_F(VComboBoxTest, FormDescriptionsAlwaysStoreTheLayoutButNeverTheStyle) {
             "    Left = 0\n"
             "    Top = 0\n"
             "    Width = 145\n"
-            "    Height = 24\n"
+            "    Height = 22\n"
             "    Font.Charset = 1\n"
             "    Font.Color = clWindowText\n"
             "    Font.Height = -11\n"
@@ -457,7 +472,7 @@ TEST_F(VComboBoxTest, ADescriptionRaisesOnLoadedAndMayBindItsOwnPainter) {
   // The box ends its loading state before it tells.
   EXPECT_EQ(form.events, std::vector<std::string>{"loaded done"});
   auto& read = dynamic_cast<TVComboBox&>(*form.FindComponent("Box"));
-  EXPECT_EQ(read.Height(), 24) << "a stored height is ignored at run time";
+  EXPECT_EQ(read.Height(), 22) << "a stored height is ignored at run time";
   form.events.clear();
   EXPECT_TRUE(PaintOn(read, 0).empty());
   EXPECT_EQ(form.events, std::vector<std::string>{"paint 0"});

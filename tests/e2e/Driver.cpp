@@ -7,8 +7,15 @@
 //                            notification area
 //   driver center <caption> <button>
 //                            prints the screen position "x y" of a button's middle in a window
+//   driver state <caption>   prints how Quietpane's window of that caption stands, in three
+//                            words: "owned" (by the application's window) or "unowned",
+//                            "enabled" or "disabled", "foreground" or "background"
+//   driver menu <hmenu>      prints the screen position "x y" of the client area of the open
+//                            popup menu window that shows that menu (a submenu has a window of
+//                            its own), where the menu's item rectangles start
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,8 +45,12 @@ DWORD ProcessOf(HWND window) {
 
 struct TQuietpaneWindows {
   DWORD Process = 0;
+  HWND Application = nullptr;
   HWND Tray = nullptr;
   HWND MainForm = nullptr;
+  // The window of the caption asked for, if any.
+  std::string Caption;
+  HWND Captioned = nullptr;
 };
 
 // Quietpane's application window carries its title; the main form keeps its design caption, and
@@ -49,17 +60,19 @@ BOOL CALLBACK NoteQuietpaneWindow(HWND window, LPARAM context) {
   if (ProcessOf(window) != found.Process) return TRUE;
   const std::string caption = CaptionOf(window);
   if (caption == "MainForm") found.MainForm = window;
+  if (!found.Caption.empty() && caption == found.Caption) found.Captioned = window;
   if (caption.empty() && ClassOf(window) == "QuietpaneWindow" && !IsWindowVisible(window)) {
     found.Tray = window;
   }
   return TRUE;
 }
 
-TQuietpaneWindows FindQuietpane() {
+TQuietpaneWindows FindQuietpane(const std::string& caption = "") {
   TQuietpaneWindows found;
-  HWND application = FindWindowA("QuietpaneWindow", "Quietpane");
-  if (!application) return found;
-  found.Process = ProcessOf(application);
+  found.Caption = caption;
+  found.Application = FindWindowA("QuietpaneWindow", "Quietpane");
+  if (!found.Application) return found;
+  found.Process = ProcessOf(found.Application);
   EnumWindows(NoteQuietpaneWindow, reinterpret_cast<LPARAM>(&found));
   return found;
 }
@@ -114,6 +127,44 @@ int PrintButtonCenter(const char* windowCaption, const char* buttonCaption) {
   return 0;
 }
 
+int PrintState(const char* caption) {
+  const TQuietpaneWindows found = FindQuietpane(caption);
+  if (!found.Captioned) return Fail("no window of that caption");
+  const HWND window = found.Captioned;
+  std::printf("%s %s %s\n", GetWindow(window, GW_OWNER) == found.Application ? "owned" : "unowned",
+              IsWindowEnabled(window) ? "enabled" : "disabled",
+              GetForegroundWindow() == window ? "foreground" : "background");
+  return 0;
+}
+
+struct TMenuWindowSearch {
+  HMENU Menu = nullptr;
+  HWND Window = nullptr;
+};
+
+BOOL CALLBACK NoteMenuWindow(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<TMenuWindowSearch*>(context);
+  // The system's class of popup menu windows.
+  if (ClassOf(window) != "#32768" || !IsWindowVisible(window)) return TRUE;
+  DWORD_PTR shown = 0;
+  SendMessageTimeoutA(window, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 2000, &shown);
+  if (reinterpret_cast<HMENU>(shown) != search.Menu) return TRUE;
+  search.Window = window;
+  return FALSE;
+}
+
+int PrintMenuOrigin(const char* menu) {
+  TMenuWindowSearch search;
+  search.Menu =
+      reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(std::strtoull(menu, nullptr, 0)));
+  EnumWindows(NoteMenuWindow, reinterpret_cast<LPARAM>(&search));
+  if (!search.Window) return Fail("no popup menu window shows that menu");
+  POINT origin{0, 0};
+  ClientToScreen(search.Window, &origin);
+  std::printf("%ld %ld\n", origin.x, origin.y);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,5 +173,9 @@ int main(int argc, char** argv) {
   if (command == "notify" && argc == 3) return Notify(argv[2]);
   if (command == "icon" && argc == 2) return PrintFirstIcon();
   if (command == "center" && argc == 4) return PrintButtonCenter(argv[2], argv[3]);
-  return Fail("usage: driver windows | notify <lParam> | icon | center <caption> <button>");
+  if (command == "state" && argc == 3) return PrintState(argv[2]);
+  if (command == "menu" && argc == 3) return PrintMenuOrigin(argv[2]);
+  return Fail(
+      "usage: driver windows | notify <lParam> | icon | center <caption> <button> | "
+      "state <caption> | menu <hmenu>");
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Icon.h"
 #include "tests/platform/ui/TestIcons.h"
 #include "tests/support/Screenshot.h"
+#include "tests/win32/WindowPixel.h"
 
 #include <windows.h>
 
@@ -110,14 +111,7 @@ class VComboBoxWindow : public ::testing::Test {
   }
 
   // What the list shows at x, y of its client area.
-  COLORREF ListPixel(int x, int y) {
-    const HWND list = DroppedList();
-    UpdateWindow(list);
-    const HDC dc = GetDC(list);
-    const COLORREF pixel = GetPixel(dc, x, y);
-    ReleaseDC(list, dc);
-    return pixel;
-  }
+  COLORREF ListPixel(int x, int y) { return PixelOf(DroppedList(), x, y); }
 
   TForm form_{nullptr};
   TVComboBox* box_ = new TVComboBox(&form_);

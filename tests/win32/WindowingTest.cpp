@@ -175,8 +175,29 @@ TEST(Windowing, WindowStateFollowsTheCalls) {
 
   Windowing().EnableWindowHandle(form.Handle(), false);
   EXPECT_FALSE(IsWindowEnabled(hwnd));
+  EXPECT_FALSE(Windowing().IsWindowEnabled(form.Handle()));
   Windowing().EnableWindowHandle(form.Handle(), true);
   EXPECT_TRUE(IsWindowEnabled(hwnd));
+  EXPECT_TRUE(Windowing().IsWindowEnabled(form.Handle()));
+}
+
+TEST(Windowing, OwnedWindowsAreTopLevelWindowsOfTheThread) {
+  const TLoggedWindow application;
+  TCreateParams params = FormParams();
+  params.Owner = application.Handle();
+  const TLoggedWindow form(params);
+  const TLoggedWindow unowned(FormParams());
+  EXPECT_EQ(GetWindow(ToHwnd(form.Handle()), GW_OWNER), ToHwnd(application.Handle()));
+  EXPECT_EQ(GetAncestor(ToHwnd(form.Handle()), GA_PARENT), GetDesktopWindow());
+  EXPECT_EQ(GetWindow(ToHwnd(unowned.Handle()), GW_OWNER), nullptr);
+
+  params = FormParams();
+  params.Parent = form.Handle();
+  const TLoggedWindow child(params);
+  const std::vector<TWindowHandle> own = Windowing().ThreadWindows();
+  for (const TWindowHandle window : {application.Handle(), form.Handle(), unowned.Handle()})
+    EXPECT_EQ(std::count(own.begin(), own.end(), window), 1);
+  EXPECT_EQ(std::count(own.begin(), own.end(), child.Handle()), 0);
 }
 
 TEST(Windowing, InvalidatedWindowsArePainted) {

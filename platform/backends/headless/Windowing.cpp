@@ -10,15 +10,17 @@ namespace qp {
 
 TWindowHandle THeadlessWindowing::NewUtilityWindow(TWindowProc proc) {
   Window window;
-  window.Proc = std::move(proc);
+  window.Proc = std::make_shared<const TWindowProc>(std::move(proc));
   window.Utility = true;
   return AddWindow(std::move(window));
 }
 
 TWindowHandle THeadlessWindowing::NewWindowFor(const TCreateParams& params, TWindowProc proc) {
-  if (params.Parent != 0 && !IsWindowHandle(params.Parent)) return 0;
+  for (const TWindowHandle related : {params.Parent, params.Owner}) {
+    if (related != 0 && !IsWindowHandle(related)) return 0;
+  }
   Window window;
-  window.Proc = std::move(proc);
+  window.Proc = std::make_shared<const TWindowProc>(std::move(proc));
   window.Params = params;
   window.Shown = (params.Style & WS_VISIBLE) != 0;
   window.Enabled = (params.Style & WS_DISABLED) == 0;
@@ -41,6 +43,14 @@ void THeadlessWindowing::DestroyWindowHandle(TWindowHandle window) {
 
 bool THeadlessWindowing::IsWindowHandle(TWindowHandle window) const {
   return windows_.contains(window);
+}
+
+std::vector<TWindowHandle> THeadlessWindowing::ThreadWindows() const {
+  std::vector<TWindowHandle> own = TopLevelWindows();
+  std::erase_if(own, [this](TWindowHandle each) {
+    return windows_.at(each).Thread != std::this_thread::get_id();
+  });
+  return own;
 }
 
 bool THeadlessWindowing::PostTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
@@ -74,10 +84,12 @@ std::intptr_t THeadlessWindowing::SendTo(TWindowHandle window, std::uint32_t msg
 }
 
 std::intptr_t THeadlessWindowing::DefaultHandling(TWindowHandle window, const TMessage& message) {
+  const TWindowHandle handled = window != 0 ? window : handling_;
   // The system uses the low four bits of a system command itself.
-  if (message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_SCREENSAVE) {
+  if (message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_SCREENSAVE &&
+      IsWindowEnabled(handled)) {
     ++screenSaverStarts_;
-    screenSaverWindow_ = window != 0 ? window : handling_;
+    screenSaverWindow_ = handled;
   }
   return 0;
 }
@@ -135,6 +147,11 @@ void THeadlessWindowing::SetWindowCaption(TWindowHandle window, const std::strin
 
 void THeadlessWindowing::EnableWindowHandle(TWindowHandle window, bool enabled) {
   if (Window* found = Find(window)) found->Enabled = enabled;
+}
+
+bool THeadlessWindowing::IsWindowEnabled(TWindowHandle window) const {
+  const Window* found = Lookup(window);
+  return found != nullptr && found->Enabled;
 }
 
 void THeadlessWindowing::InvalidateWindow(TWindowHandle window) {
@@ -268,12 +285,11 @@ void THeadlessWindowing::Enqueue(TWindowHandle window, const TMessage& message) 
 
 void THeadlessWindowing::Deliver(TWindowHandle window, TMessage& message) {
   const Window* found = Lookup(window);
-  if (found == nullptr || !found->Proc) return;
-  // A copy, so that the procedure may destroy its own window.
-  const TWindowProc proc = found->Proc;
+  if (found == nullptr || !found->Proc || !*found->Proc) return;
+  const std::shared_ptr<const TWindowProc> proc = found->Proc;
   const TWindowHandle outer = std::exchange(handling_, window);
   try {
-    proc(message);
+    (*proc)(message);
   } catch (...) {
     handling_ = outer;
     throw;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,7 +22,8 @@ namespace qp {
 class THeadlessWindowing final : public TWindowing {
  public:
   struct Window {
-    TWindowProc Proc;
+    // Shared, so that a message in flight keeps it while the procedure destroys its own window.
+    std::shared_ptr<const TWindowProc> Proc;
     // As created; Caption and Bounds follow later changes.
     TCreateParams Params;
     bool Utility = false;
@@ -64,14 +66,16 @@ class THeadlessWindowing final : public TWindowing {
   // Sends WM_DESTROY to the window, then to its descendants, before they go.
   void DestroyWindowHandle(TWindowHandle window) override;
   bool IsWindowHandle(TWindowHandle window) const override;
+  // In creation order.
+  std::vector<TWindowHandle> ThreadWindows() const override;
 
   // HWND_BROADCAST queues the message for every top-level window.
   bool PostTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
               std::intptr_t lParam) override;
   std::intptr_t SendTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
                        std::intptr_t lParam) override;
-  // Does nothing but record the screen saver's start, and answers 0. Window 0 names the window
-  // whose message is being handled.
+  // Does nothing but record the screen saver's start, and answers 0; a disabled window's system
+  // commands are ignored. Window 0 names the window whose message is being handled.
   std::intptr_t DefaultHandling(TWindowHandle window, const TMessage& message) override;
 
   // As under Windows, the quit message comes out only when no posted message waits.
@@ -92,6 +96,7 @@ class THeadlessWindowing final : public TWindowing {
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
+  bool IsWindowEnabled(TWindowHandle window) const override;
   // Counts the invalidation; no WM_PAINT follows.
   void InvalidateWindow(TWindowHandle window) override;
   // The tests' windows have no frames.
@@ -135,7 +140,8 @@ class THeadlessWindowing final : public TWindowing {
  private:
   // Handles count up from 1 and are never used twice in a run, not even after Reset.
   TWindowHandle NewUtilityWindow(TWindowProc proc) override;
-  // Answers 0 when the parent does not exist. WS_VISIBLE and WS_DISABLED set the initial state.
+  // Answers 0 when the parent or the owner does not exist. WS_VISIBLE and WS_DISABLED set the
+  // initial state.
   TWindowHandle NewWindowFor(const TCreateParams& params, TWindowProc proc) override;
 
   struct PostedMessage {

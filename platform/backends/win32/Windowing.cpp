@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <windows.h>
 
@@ -89,18 +90,24 @@ HWND CreateBoundWindow(const TCreateParams& params, TWindowProc proc) {
   const bool ownClass = params.WindowClass.empty();
   const bool isChild = params.Parent != 0;
   const DWORD style = params.Style | (isChild ? WS_CHILD : 0);
-  // A child's menu argument is its identifier.
+  // A child's menu argument is its identifier; a top-level window's parent argument its owner.
   const auto id = reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(isChild ? params.Id : 0));
+  const HWND parentOrOwner = ToHwnd(isChild ? params.Parent : params.Owner);
   const HWND hwnd = CreateWindowExA(
       params.ExStyle, ownClass ? OwnWindowClass() : params.WindowClass.c_str(),
       params.Caption.c_str(), style, params.Bounds.Left, params.Bounds.Top, params.Bounds.Width(),
-      params.Bounds.Height(), ToHwnd(params.Parent), id, GetModuleHandleA(nullptr), nullptr);
+      params.Bounds.Height(), parentOrOwner, id, GetModuleHandleA(nullptr), nullptr);
   if (!hwnd) return nullptr;
   const auto classProc =
       ownClass ? nullptr : reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
   Bindings()[hwnd] = std::make_shared<const TBinding>(TBinding{std::move(proc), classProc});
   if (!ownClass) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProcedure));
   return hwnd;
+}
+
+BOOL CALLBACK NoteWindow(HWND hwnd, LPARAM windows) {
+  reinterpret_cast<std::vector<TWindowHandle>*>(windows)->push_back(ToHandle(hwnd));
+  return TRUE;
 }
 
 void Dispatch(const MSG& msg) {
@@ -130,6 +137,12 @@ void TWin32Windowing::DestroyWindowHandle(TWindowHandle window) {
 
 bool TWin32Windowing::IsWindowHandle(TWindowHandle window) const {
   return IsWindow(ToHwnd(window)) != FALSE;
+}
+
+std::vector<TWindowHandle> TWin32Windowing::ThreadWindows() const {
+  std::vector<TWindowHandle> windows;
+  EnumThreadWindows(GetCurrentThreadId(), NoteWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
 }
 
 bool TWin32Windowing::PostTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
@@ -205,6 +218,10 @@ void TWin32Windowing::SetWindowCaption(TWindowHandle window, const std::string& 
 
 void TWin32Windowing::EnableWindowHandle(TWindowHandle window, bool enabled) {
   EnableWindow(ToHwnd(window), enabled ? TRUE : FALSE);
+}
+
+bool TWin32Windowing::IsWindowEnabled(TWindowHandle window) const {
+  return ::IsWindowEnabled(ToHwnd(window)) != FALSE;
 }
 
 void TWin32Windowing::InvalidateWindow(TWindowHandle window) {

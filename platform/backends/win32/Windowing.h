@@ -14,6 +14,7 @@ class TWin32Windowing final : public TWindowing {
  public:
   void DestroyWindowHandle(TWindowHandle window) override;
   bool IsWindowHandle(TWindowHandle window) const override;
+  std::vector<TWindowHandle> ThreadWindows() const override;
 
   bool PostTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
               std::intptr_t lParam) override;
@@ -31,6 +32,7 @@ class TWin32Windowing final : public TWindowing {
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
+  bool IsWindowEnabled(TWindowHandle window) const override;
   void InvalidateWindow(TWindowHandle window) override;
   TRect WindowRectAround(const TRect& client, std::uint32_t style,
                          std::uint32_t exStyle) const override;

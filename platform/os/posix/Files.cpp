@@ -119,6 +119,13 @@ bool IsHeldAgainstWriting(const std::string& name) {
   return held;
 }
 
+// No one may write the file: what Windows shows as its read-only attribute.
+bool IsReadOnly(const std::string& name) {
+  struct stat info {};
+  return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The name's directory entry is on the disk once the directory is synchronised. A file system
 // that cannot synchronise directories keeps its entries safe by other means.
 int SyncDirectoryOf(const std::string& name) {
@@ -231,8 +238,8 @@ int FileFlush(THandle handle) {
 
 int FileReplace(const std::string& source, const std::string& target) {
   if (const int fault = detail::InjectedFileFault()) return fault;
-  // Windows refuses to replace a file in use as access denied.
-  if (IsHeldAgainstWriting(target)) return AccessDenied;
+  // Windows refuses to replace a file in use, or one that is read-only, as access denied.
+  if (IsHeldAgainstWriting(target) || IsReadOnly(target)) return AccessDenied;
   if (::rename(source.c_str(), target.c_str()) != 0) {
     // No such entry: the source, or else the target's directory, is missing.
     const int error = errno;

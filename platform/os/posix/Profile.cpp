@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/system/FileReplacement.h"
 #include "platform/system/IniText.h"
 
 namespace qp {
@@ -21,11 +24,23 @@ std::optional<std::string> ReadFile(const std::string& name) {
   if (!std::filesystem::exists(name, error)) return std::string();
   std::ifstream file(name, std::ios::binary);
   if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
 }
 
 std::string ReadForLookup(const std::string& fileName) {
   return ReadFile(UpToNul(fileName)).value_or(std::string());
+}
+
+// The file's new text goes beside it and then takes its place, so that an interrupted write
+// leaves the old file or the new one, never a part of either.
+bool WriteFile(const std::string& name, std::string_view text) {
+  TFileReplacement file(name);
+  if (file.Create("INI") != FileError::Success) return false;
+  const TCountResult written = FileWrite(file.Handle(), text.data(), text.size());
+  return written.Error == FileError::Success && written.Count == text.size() &&
+         file.Finish() == FileError::Success && file.Commit() == FileError::Success;
 }
 
 }  // namespace
@@ -46,6 +61,13 @@ std::size_t ProfileReadKeyNames(const std::string& fileName, const std::string& 
   return CopyProfileList(text.KeyNames(UpToNul(section)), buffer);
 }
 
+std::size_t ProfileReadSection(const std::string& fileName, const std::string& section,
+                               std::span<char> buffer) {
+  const IniText text(ReadForLookup(fileName));
+  const std::vector<std::string> lines = text.SectionLines(UpToNul(section));
+  return CopyProfileSection({lines.begin(), lines.end()}, buffer);
+}
+
 std::size_t ProfileReadSectionNames(const std::string& fileName, std::span<char> buffer) {
   const IniText text(ReadForLookup(fileName));
   return CopyProfileList(text.SectionNames(), buffer);
@@ -58,10 +80,7 @@ bool ProfileWriteString(const std::string& fileName, const std::string& section,
   if (!content) return false;
   IniText text(std::move(*content));
   text.Write(UpToNul(section), UpToNul(key), UpToNul(value));
-  std::ofstream file(name, std::ios::binary | std::ios::trunc);
-  file << text.Text();
-  file.close();
-  return !file.fail();
+  return WriteFile(name, text.Text());
 }
 
 }  // namespace qp

@@ -155,6 +155,11 @@ int FileFlush(THandle handle) {
 
 int FileReplace(const std::string& source, const std::string& target) {
   if (const int fault = detail::InjectedFileFault()) return fault;
+  // Windows refuses a read-only target; the check makes that so for every user, also under Wine.
+  const DWORD attributes = ::GetFileAttributesA(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    return AccessDenied;
+  }
   return ::MoveFileExA(source.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
              ? Success

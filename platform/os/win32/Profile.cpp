@@ -25,6 +25,12 @@ std::size_t ProfileReadKeyNames(const std::string& fileName, const std::string& 
                                     fileName.c_str());
 }
 
+std::size_t ProfileReadSection(const std::string& fileName, const std::string& section,
+                               std::span<char> buffer) {
+  return ::GetPrivateProfileSectionA(section.c_str(), buffer.data(), SizeOf(buffer),
+                                     fileName.c_str());
+}
+
 std::size_t ProfileReadSectionNames(const std::string& fileName, std::span<char> buffer) {
   return ::GetPrivateProfileSectionNamesA(buffer.data(), SizeOf(buffer), fileName.c_str());
 }

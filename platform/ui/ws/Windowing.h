@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/Types.h"
 
@@ -26,6 +27,9 @@ struct TCreateParams {
   TWindowHandle Parent = 0;
   // A child window's identifier, which the notifications it sends its parent carry.
   std::uint32_t Id = 0;
+  // The owner of a top-level window: an owned window stays in front of its owner and gets no
+  // taskbar button of its own.
+  TWindowHandle Owner = 0;
 };
 
 // Runs proc for every message and hands an error (any std::exception) that escapes it to the
@@ -49,6 +53,8 @@ class TWindowing {
   // Also destroys the window's children; posted messages to it are dropped.
   virtual void DestroyWindowHandle(TWindowHandle window) = 0;
   virtual bool IsWindowHandle(TWindowHandle window) const = 0;
+  // The top-level windows that belong to the calling thread, hidden ones included.
+  virtual std::vector<TWindowHandle> ThreadWindows() const = 0;
 
   // Queues a message for the window; false when the window does not exist.
   virtual bool PostTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
@@ -78,7 +84,10 @@ class TWindowing {
   virtual bool IsWindowShown(TWindowHandle window) const = 0;
   virtual void SetWindowBounds(TWindowHandle window, const TRect& bounds) = 0;
   virtual void SetWindowCaption(TWindowHandle window, const std::string& caption) = 0;
+  // A disabled window takes no input from the user, and the system ignores the system commands
+  // left to it.
   virtual void EnableWindowHandle(TWindowHandle window, bool enabled) = 0;
+  virtual bool IsWindowEnabled(TWindowHandle window) const = 0;
   virtual void InvalidateWindow(TWindowHandle window) = 0;
   // Answers WM_PAINT for a window of the program's own: paint draws the window's content on a
   // device context of its client area, and the invalid part counts as painted afterwards.

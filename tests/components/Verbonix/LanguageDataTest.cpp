@@ -18,24 +18,12 @@
 #include "platform/ui/forms/FormReader.h"
 #include "platform/ui/forms/FormWriter.h"
 #include "tests/components/Verbonix/StoredBytes.h"
+#include "tests/components/Verbonix/TableContents.h"
 #include "tests/components/Verbonix/WorkedExamples.h"
 #include "tests/platform/ui/ControlTest.h"
 #include "tests/platform/ui/TestIcons.h"
 
 namespace qp {
-
-namespace worked {
-
-void PrintTo(const TStoredLanguage& language, std::ostream* out) {
-  *out << language.LanguageNo << " " << language.Name;
-}
-
-void PrintTo(const TStoredProperty& property, std::ostream* out) {
-  *out << property.LanguageNo << " " << property.ComponentName << "." << property.PropertyName
-       << "[" << property.SubIndex << "]=" << property.Value;
-}
-
-}  // namespace worked
 
 namespace {
 
@@ -75,31 +63,6 @@ class TWatchedStream : public TMemoryStream {
   std::vector<TCursor> cursors;
   std::int64_t limit = std::numeric_limits<std::int64_t>::max();
 };
-
-std::vector<const TLanguageEntry*> EntriesOf(const TVerbonix& engine, TEntryKind kind) {
-  std::vector<const TLanguageEntry*> entries;
-  for (int i = 0; i < engine.Languages().Count(); ++i) {
-    const TLanguageEntry* entry = engine.Languages().Items(i);
-    if (entry != nullptr && entry->Kind == kind) entries.push_back(entry);
-  }
-  return entries;
-}
-
-std::vector<TStoredLanguage> LanguagesOf(const TVerbonix& engine) {
-  std::vector<TStoredLanguage> languages;
-  for (const TLanguageEntry* entry : EntriesOf(engine, ekLanguage))
-    languages.push_back({entry->LanguageNo, entry->Value});
-  return languages;
-}
-
-std::vector<TStoredProperty> PropertiesOf(const TVerbonix& engine, TEntryKind kind = ekProperty) {
-  std::vector<TStoredProperty> properties;
-  for (const TLanguageEntry* entry : EntriesOf(engine, kind)) {
-    properties.push_back({entry->LanguageNo, entry->Value, entry->ComponentName,
-                          entry->PropertyName, entry->SubIndex});
-  }
-  return properties;
-}
 
 const TIcon* IconOf(const TVerbonix& engine, const std::string& language) {
   return engine.Languages().Items(engine.FindLanguage(language, false))->Icon();

@@ -18,6 +18,17 @@ inline std::string Bytes(std::string_view hex) {
   return bytes;
 }
 
+// Pairs of hex digits without separators, as a form description stores binary data.
+inline std::string HexText(std::string_view bytes) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (const char byte : bytes) {
+    hex += kDigits[static_cast<unsigned char>(byte) >> 4];
+    hex += kDigits[static_cast<unsigned char>(byte) & 15];
+  }
+  return hex;
+}
+
 // A memory stream that holds bytes and stands at their start.
 class TBytesStream : public TMemoryStream {
  public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "components/Verbonix/TextIndex.h"
+#include "components/Verbonix/TableIndex.h"
 #include "components/Verbonix/Verbonix.h"
 #include "tests/components/Verbonix/EngineTest.h"
 
@@ -116,7 +116,7 @@ TEST_F(TextLookupTest, TextsThatReferToEachOtherManyTimesOverStayBounded) {
 
 // The index answers what the walk of the table in order answers, through random changes of the
 // table: entries added, freed and packed, languages added and removed, entries turning
-// unresolved and back in place.
+// unresolved and back in place, entries moved to another language (which marks the table).
 TEST(TextIndexTest, AnswersWhatAWalkOfTheTableAnswers) {
   const auto walk = [](const TLanguageTable& table, std::int32_t language, const std::string& key) {
     for (int i = 1; i < table.Count(); ++i) {
@@ -143,7 +143,7 @@ TEST(TextIndexTest, AnswersWhatAWalkOfTheTableAnswers) {
   const std::vector<std::string> keys = {"a", "b", "c", "title", ""};
   const std::vector<std::string> names = {"Deutsch", "Englisch", "Dansk"};
   TLanguageTable table;
-  TTextIndex index;
+  TTableIndex index;
   for (int step = 0; step < 5000; ++step) {
     switch (pick(8)) {
       case 0:
@@ -170,7 +170,10 @@ TEST(TextIndexTest, AnswersWhatAWalkOfTheTableAnswers) {
         break;
       case 6:
         if (table.Count() > 0) {
-          if (TLanguageEntry* e = table.Items(pick(table.Count()))) e->LanguageNo = pick(3);
+          if (TLanguageEntry* e = table.Items(pick(table.Count()))) {
+            e->LanguageNo = pick(3);
+            table.Changed();
+          }
         }
         break;
       default:

@@ -1,8 +1,9 @@
 #pragma once
 
 // The worked examples of stored language data, built byte by byte from their description rather
-// than by the code under test: the main form's "LanguagesData" (611 bytes) and the language file
-// that the main form's engine saves alone (708 bytes). Shared by the tests and the fuzz seeds.
+// than by the code under test: the main form's "LanguagesData" (611 bytes), the language file
+// that the main form's engine saves alone (708 bytes), and part of its table as an INI language
+// file. Shared by the tests and the fuzz seeds.
 
 #include <cstdint>
 #include <string>
@@ -139,5 +140,16 @@ inline std::string MainFormLanguageFile() {
   AppendSection(file, "TMainFormVerbonix1", MainFormPropertiesPart());
   return file + StoredNumber(0);
 }
+
+// Some of the main form's entries in an INI language file: one section per language, one key
+// per property.
+inline const std::string kMainFormIniFile =
+    "[Englisch]\r\n"
+    "Bildschirmschonerzeigen1.Caption=Show Screensaver\r\n"
+    "Bildschirmschonerzeigen1.Hint=\r\n"
+    "Beenden1.Caption=&Exit\r\n"
+    "[Deutsch]\r\n"
+    "Bildschirmschonerzeigen1.Caption=Bildschirmschoner zeigen\r\n"
+    "Sprache1.Caption=&Sprache\r\n";
 
 }  // namespace qp::worked

@@ -247,6 +247,22 @@ TEST_F(FilesTest, ReplaceLeavesATargetThatAnotherOpenKeepsFromWriting) {
   EXPECT_EQ(ReadFileText(file_), "new");
 }
 
+TEST_F(FilesTest, ReplaceLeavesAReadOnlyTarget) {
+  const std::string source = directory_.Path("new.txt");
+  WriteFileText(source, "new");
+  const auto writable = std::filesystem::status(file_).permissions();
+  std::filesystem::permissions(file_, std::filesystem::perms::owner_read |
+                                          std::filesystem::perms::group_read |
+                                          std::filesystem::perms::others_read);
+
+  EXPECT_EQ(FileReplace(source, file_), AccessDenied);
+  EXPECT_EQ(ReadFileText(file_), "0123456789");
+  EXPECT_EQ(ReadFileText(source), "new");
+
+  std::filesystem::permissions(file_, writable);
+  EXPECT_EQ(FileReplace(source, file_), Success);
+}
+
 // Saves text over target as a save that must never lose the file does: into a new file beside
 // it, made durable, then moved over it in one step. Answers the first failure, after removing
 // the new file.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/StringList.h"
+#include "platform/system/Files.h"
 #include "platform/system/Profile.h"
 #include "tests/platform/TemporaryDirectory.h"
 
@@ -211,6 +212,32 @@ TEST_F(IniFileTest, SectionNamesAreListedAsTheSystemDoes) {
   }
 }
 
+TEST_F(IniFileTest, SectionLinesAreListedAsTheSystemDoes) {
+  constexpr std::string_view kMixed =
+      "[ A ]\r\n k1 = 1\r\n;c=1\r\n ;d=2\r\nnoeq\r\n#e=3\r\nk1=2\r\n\r\nk2=\r\n[B]\r\nx=1\r\n";
+  constexpr std::string_view kThree = "[B]\r\nkey1=1\r\nkey2=2\r\nkey3=3\r\n";
+  const TKeyListCase cases[] = {
+      {1, kMixed, "a", 64, 24, "k1=1\0noeq\0#e=3\0k1=2\0k2=\0\0"sv},
+      {2, kMixed, " A", 64, 0, "\0\0"sv},
+      {3, kMixed, "Z", 64, 0, "\0\0"sv},
+      {4, "[A]\r\nq=\"quoted\"\r\ns='single'\r\nm=\"mixed'\r\nb= \" x \" \r\n", "A", 64, 40,
+       "q=\"quoted\"\0s='single'\0m=\"mixed'\0b=\" x \"\0\0"sv},
+      {5, "[A]\r\n=v\r\na=1\r\n=\r\n", "A", 32, 9, "=v\0a=1\0=\0\0"sv},
+      {6, "[A]\r\nk=a\0b\r\na\0b=2\r\n"sv, "A", 32, 8, "k=a\0a=2\0\0"sv},
+      {7, "[A]\r\nk=1\r\n[a]\r\nk=2\r\n", "A", 32, 4, "k=1\0\0"sv},
+      {8, kThree, "B", 23, 21, "key1=1\0key2=2\0key3=3\0\0"sv},
+      {9, kThree, "B", 22, 20, "key1=1\0key2=2\0key3=3\0\0"sv},
+      {10, kThree, "B", 10, 8, "key1=1\0k\0\0"sv},
+  };
+  for (const TKeyListCase& c : cases) {
+    const std::string file = NewFile(c.File);
+    CheckBuffer(
+        c.Number, c.Size,
+        [&](std::span<char> buffer) { return ProfileReadSection(file, c.Section, buffer); },
+        c.Count, c.Stored);
+  }
+}
+
 TEST_F(IniFileTest, AMissingFileReadsAsEmpty) {
   const std::string file = NewName();
   CheckBuffer(
@@ -277,6 +304,25 @@ TEST_F(IniFileTest, AWriteIntoAMissingDirectoryFails) {
   EXPECT_EQ(ini.ReadString("Common", "Language", "Deutsch"), "Deutsch");
 }
 
+TEST_F(IniFileTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
+  const std::string name = NewFile("[A]\r\nk=old\r\n");
+  ArmFileFault(0, FileError::Success);
+  ASSERT_TRUE(ProfileWriteString(name, "A", "k", "new"));
+  const std::int64_t calls = FileCallsCounted();
+  DisarmFileFault();
+  if (calls == 0) GTEST_SKIP() << "the system's own profile functions write the file";
+
+  for (std::int64_t failing = 1; failing <= calls; ++failing) {
+    SCOPED_TRACE(failing);
+    WriteFileText(name, "[A]\r\nk=old\r\n");
+    ArmFileFault(failing, FileError::DiskFull);
+    EXPECT_FALSE(ProfileWriteString(name, "A", "k", "new"));
+    DisarmFileFault();
+    EXPECT_EQ(ReadText(name), "[A]\r\nk=old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.Path()), {}), files_);
+  }
+}
+
 TEST_F(IniFileTest, ReadsWhatItWrote) {
   const std::string name = NewName();
   TIniFile ini(name);
@@ -305,31 +351,69 @@ TEST_F(IniFileTest, ListsAreClearedBeforeTheyAreFilled) {
   EXPECT_EQ(list.Count(), 0);
 }
 
-TEST_F(IniFileTest, ValuesAndListsAreCutToTheirBuffers) {
+TEST_F(IniFileTest, ReadsGiveWholeValuesAndEveryName) {
+  // Far more than the first buffers of 1,024 and 8,192 bytes hold.
   std::string keys = "[Keys]\r\n";
   std::string sections;
-  for (int i = 0; i < 1500; ++i) {
-    const std::string name =
-        "key" + std::string(4 - std::to_string(i).size(), '0') + std::to_string(i);
-    keys += name + "=1\r\n";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string name = "key" + std::to_string(10000 + i);
+    keys += name + "=" + std::to_string(i) + "\r\n";
     sections += "[" + name + "]\r\n";
   }
-  // 1,023 names of seven characters and their NULs fill 8,184 bytes, and six bytes of the next
-  // name and a NUL fill the buffer but for its last byte.
-  TStringList list;
-  TIniFile(NewFile(keys)).ReadSection("Keys", list);
-  ASSERT_EQ(list.Count(), 1024);
-  EXPECT_EQ(list.Strings(1022), "key1022");
-  EXPECT_EQ(list.Strings(1023), "key102");
-  TIniFile(NewFile(sections)).ReadSections(list);
-  ASSERT_EQ(list.Count(), 1024);
-  EXPECT_EQ(list.Strings(1023), "key102");
-
   const std::string value(100000, 'x');
-  TIniFile ini(NewFile("[A]\r\nlong=" + value + "\r\nnext=1\r\n"));
-  EXPECT_EQ(ini.ReadString("A", "long", ""), value.substr(0, 1023));
-  EXPECT_EQ(ini.ReadString("A", "next", ""), "1");
-  EXPECT_EQ(ini.ReadString("A", "missing", value.substr(0, 2000)), value.substr(0, 1023));
+  keys += "long=" + value + "\r\nquoted=\"" + value + "\"\r\n";
+
+  TStringList list;
+  TIniFile ini(NewFile(keys));
+  ini.ReadSection("Keys", list);
+  ASSERT_EQ(list.Count(), 3002);
+  EXPECT_EQ(list.Strings(2999), "key12999");
+  EXPECT_EQ(list.Strings(3001), "quoted");
+  TIniFile(NewFile(sections)).ReadSections(list);
+  ASSERT_EQ(list.Count(), 3000);
+  EXPECT_EQ(list.Strings(2999), "key12999");
+
+  // Compared by size first, so that a failure does not print the whole values.
+  const std::string long1 = ini.ReadString("Keys", "long", "");
+  const std::string long2 = ini.ReadString("Keys", "quoted", "");
+  const std::string defaultValue = ini.ReadString("Keys", "missing", value.substr(0, 2000) + "  ");
+  ASSERT_EQ(long1.size(), value.size());
+  EXPECT_TRUE(long1 == value);
+  ASSERT_EQ(long2.size(), value.size());
+  EXPECT_TRUE(long2 == value);
+  ASSERT_EQ(defaultValue.size(), 2000u);
+  EXPECT_TRUE(defaultValue == value.substr(0, 2000));
+  EXPECT_EQ(ini.ReadString("Keys", "key10001", ""), "1");
+  const auto values = ini.ReadSectionValues("Keys");
+  ASSERT_EQ(values.size(), 3002u);
+  EXPECT_EQ(values[2999], (TIniFile::TKeyValue{"key12999", "2999"}));
+  EXPECT_TRUE(values[3000].Value == value);
+  EXPECT_TRUE(values[3001].Value == value);
+}
+
+TEST_F(IniFileTest, SectionValuesAreWhatReadSectionAndReadStringGive) {
+  const std::string file = NewFile(
+      "[A]\r\nfirst=1\r\n=empty name\r\n second = two words \r\nquoted=\" kept "
+      "\"\r\nhalf=\"open\r\n"
+      ";comment=1\r\nnoeq\r\nNoEq=3\r\nFIRST=4\r\nq='x'\r\n[a]\r\nother=1\r\n");
+  const TIniFile ini(file);
+  TStringList keys;
+  ini.ReadSection("A", keys);
+  std::vector<TIniFile::TKeyValue> expected;
+  for (int i = 0; i < keys.Count(); ++i)
+    expected.push_back({keys.Strings(i), ini.ReadString("A", keys.Strings(i), "")});
+
+  EXPECT_EQ(ini.ReadSectionValues("A"), expected);
+  EXPECT_EQ(Lines(keys),
+            (std::vector<std::string>{"first", "second", "quoted", "half", "NoEq", "FIRST", "q"}))
+      << "an empty name ends no list";
+  EXPECT_EQ(expected[1].Value, "two words");
+  EXPECT_EQ(expected[2].Value, " kept ");
+  EXPECT_EQ(expected[3].Value, "\"open");
+  EXPECT_EQ(expected[4].Value, "") << "the line without \"=\" comes first";
+  EXPECT_EQ(expected[5].Value, "1");
+  EXPECT_EQ(expected[6].Value, "x");
+  EXPECT_TRUE(ini.ReadSectionValues(" A").empty());
 }
 
 TEST_F(IniFileTest, WrittenNamesAreCutTo255Characters) {

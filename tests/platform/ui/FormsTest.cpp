@@ -160,6 +160,58 @@ TEST_F(FormsTest, ShowModalRunsUntilAButtonSetsTheResultAndCentresTheForm) {
   EXPECT_EQ(form->Left(), (screen.Width() - form->Width()) / 2);
 }
 
+TEST_F(FormsTest, FormsAreOwnedByTheApplicationsWindowSoTheyGetNoTaskbarButton) {
+  TComponent owner(nullptr);
+  auto* form = CreateOwnedForm<TSampleForm>(&owner);
+  EXPECT_EQ(HeadlessWindowing().Lookup(form->Handle())->Params.Owner, Application().Handle());
+}
+
+TEST_F(FormsTest, WhileModalTheOtherShownWindowsTakeNoInput) {
+  TComponent owner(nullptr);
+  auto* form = CreateOwnedForm<TSampleForm>(&owner);
+  auto* shown = new TForm(&owner);
+  shown->Show();
+  auto* hidden = new TForm(&owner);
+  hidden->Handle();
+  auto* disabled = new TForm(&owner);
+  disabled->SetEnabled(false);
+  disabled->Show();
+  const auto enabled = [](TForm* each) { return Windowing().IsWindowEnabled(each->Handle()); };
+  HeadlessWindowing().SetIdleHook([&] {
+    EXPECT_TRUE(enabled(form));
+    EXPECT_FALSE(enabled(shown));
+    EXPECT_TRUE(enabled(hidden));
+    EXPECT_FALSE(enabled(disabled));
+    form->SetModalResult(1);
+    return false;
+  });
+  EXPECT_EQ(form->ShowModal(), 1);
+  EXPECT_TRUE(enabled(shown));
+  EXPECT_TRUE(enabled(hidden));
+  EXPECT_FALSE(enabled(disabled)) << "a window disabled before stays so";
+}
+
+TEST_F(FormsTest, AskedAgainWhileModalTheFormComesToTheFrontWithoutASecondLoop) {
+  TComponent owner(nullptr);
+  auto* form = CreateOwnedForm<TSampleForm>(&owner);
+  auto* button = static_cast<TButton*>(form->FindComponent("Button1"));
+  std::vector<TModalResult> inner;
+  HeadlessWindowing().SetIdleHook([&] {
+    if (inner.empty()) {
+      HeadlessWindowing().SetForeground(Application().Handle());
+      inner.push_back(form->ShowModal());
+      EXPECT_EQ(HeadlessWindowing().Foreground(), form->Handle());
+      EXPECT_TRUE(form->IsModal());
+      EXPECT_TRUE(Windowing().IsWindowShown(form->Handle()));
+      return true;
+    }
+    button->Click();
+    return false;
+  });
+  EXPECT_EQ(form->ShowModal(), 1);
+  EXPECT_EQ(inner, std::vector<TModalResult>{mrNone});
+}
+
 TEST_F(FormsTest, ReturnInAnyOfItsWindowsClicksTheDefaultButton) {
   for (const bool isDefault : {true, false}) {
     TComponent owner(nullptr);

@@ -66,11 +66,18 @@ TEST_F(HeadlessWindowingTest, WindowsKnowWhatTheyWereCreatedWith) {
   EXPECT_EQ(window->Params.Bounds, (TRect{1, 2, 30, 40}));
   EXPECT_EQ(window->Params.Id, 7u);
   EXPECT_FALSE(window->Utility);
+  TCreateParams owned;
+  owned.Owner = ws.CreateUtilityWindow(Recorder("application"));
+  EXPECT_EQ(ws.Lookup(ws.CreateWindowFor(owned, Recorder("owned")))->Params.Owner, owned.Owner);
+  ws.DestroyWindowHandle(owned.Owner);
+  EXPECT_EQ(ws.CreateWindowFor(owned, Recorder("orphan")), 0u) << "the owner is gone";
   EXPECT_TRUE(ws.Lookup(ws.CreateUtilityWindow(Recorder("u")))->Utility);
 
   ws.SetWindowCaption(combo, "Language");
   ws.SetWindowBounds(combo, {5, 6, 7, 8});
+  EXPECT_TRUE(ws.IsWindowEnabled(combo));
   ws.EnableWindowHandle(combo, false);
+  EXPECT_FALSE(ws.IsWindowEnabled(combo));
   ws.InvalidateWindow(combo);
   ws.InvalidateWindow(combo);
   EXPECT_EQ(window->Params.Caption, "Language");
@@ -293,6 +300,9 @@ TEST_F(HeadlessWindowingTest, EachThreadDispatchesTheMessagesOfItsOwnWindows) {
     ws.ProcessPendingMessages();
   });
   const TWindowHandle foreign = created.get_future().get();
+  const TWindowHandle own = Create("own");
+  Create("child", own);
+  EXPECT_EQ(ws.ThreadWindows(), std::vector<TWindowHandle>{own});
   ws.PostTo(foreign, kPing, 0, 0);
   EXPECT_EQ(ws.PendingMessageCount(), 0u);
   ws.ProcessPendingMessages();
@@ -324,6 +334,11 @@ TEST_F(HeadlessWindowingTest, TheScreenSaverStartsFromASystemCommandLeftToTheSys
     EXPECT_EQ(ws.ScreenSaverStarts(), c.Starts) << c.Msg << " " << c.WParam;
   }
   EXPECT_EQ(ws.ScreenSaverWindow(), other);
+
+  // As the system does, a disabled window's system commands are ignored.
+  ws.EnableWindowHandle(form, false);
+  ws.SendTo(form, WM_SYSCOMMAND, SC_SCREENSAVE, 0);
+  EXPECT_EQ(ws.ScreenSaverStarts(), 2);
 }
 
 TEST_F(HeadlessWindowingTest, ShowingIsLoggedAndAWindowIsShownOnlyWithItsParents) {

@@ -1,0 +1,86 @@
+#include "components/Verbonix/TableIndex.h"
+
+#include <algorithm>
+
+namespace qp {
+namespace {
+
+constexpr char kTextMark = '#';
+
+}  // namespace
+
+void TTableIndex::Update(const TLanguageTable& table) const {
+  if (version_ == table.Version()) return;
+  languages_.clear();
+  texts_.clear();
+  byComponent_.clear();
+  byLanguage_.clear();
+  for (int i = 0; i < table.Count(); ++i) {
+    TLanguageEntry* entry = table.Items(i);
+    if (entry == nullptr) continue;
+    byComponent_[entry->ComponentName].push_back(entry);
+    byLanguage_[entry->LanguageNo].push_back(i);
+    if (entry->Kind == ekLanguage) {
+      languages_.push_back({entry, i});
+    } else if (i > 0 && !entry->PropertyName.empty() && entry->PropertyName.front() == kTextMark) {
+      texts_[entry->PropertyName.substr(1)].push_back({entry->LanguageNo, entry});
+    }
+  }
+  version_ = table.Version();
+}
+
+const TLanguageEntry* TTableIndex::FindLanguage(const TLanguageTable& table, std::string_view name,
+                                                int* position) const {
+  Update(table);
+  for (const Located& language : languages_) {
+    if (language.Entry->Kind == ekLanguage && language.Entry->Value == name) {
+      if (position != nullptr) *position = language.Position;
+      return language.Entry;
+    }
+  }
+  return nullptr;
+}
+
+const TLanguageEntry* TTableIndex::FindText(const TLanguageTable& table, std::int32_t language,
+                                            std::string_view key) const {
+  Update(table);
+  const auto found = texts_.find(key);
+  if (found == texts_.end()) return nullptr;
+  for (const TText& text : found->second) {
+    if (text.LanguageNo == language && text.Entry->Kind == ekProperty) return text.Entry;
+  }
+  return nullptr;
+}
+
+bool TTableIndex::IsLanguageEntry(const TLanguageTable& table, const void* object) const {
+  Update(table);
+  return std::any_of(languages_.begin(), languages_.end(),
+                     [object](const Located& language) { return language.Entry == object; });
+}
+
+std::vector<TLanguageEntry*> TTableIndex::Languages(const TLanguageTable& table) const {
+  Update(table);
+  std::vector<TLanguageEntry*> languages;
+  for (const Located& language : languages_) {
+    if (language.Entry->Kind == ekLanguage) languages.push_back(language.Entry);
+  }
+  return languages;
+}
+
+const std::vector<int>& TTableIndex::PositionsOfLanguage(const TLanguageTable& table,
+                                                         std::int32_t language) const {
+  static const std::vector<int> kNone;
+  Update(table);
+  const auto found = byLanguage_.find(language);
+  return found == byLanguage_.end() ? kNone : found->second;
+}
+
+const std::vector<TLanguageEntry*>& TTableIndex::EntriesOf(const TLanguageTable& table,
+                                                           std::string_view component) const {
+  static const std::vector<TLanguageEntry*> kNone;
+  Update(table);
+  const auto found = byComponent_.find(component);
+  return found == byComponent_.end() ? kNone : found->second;
+}
+
+}  // namespace qp

@@ -1,0 +1,58 @@
+// Feeds arbitrary bytes to the ".LAN" language file reader: as the file an engine loads, and as
+// the old file whose other sections a save copies. Both may fail only with the platform's read
+// error or the icon loader's error. The load keeps a language at position 0; a save that gets
+// through writes a file that loads without error.
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "components/Verbonix/Verbonix.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/backends/headless/Dialogs.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+
+using qp::fuzz::Check;
+
+template <class Operation>
+bool Survives(Operation operation) {
+  try {
+    return operation();
+  } catch (const qp::EReadError&) {
+  } catch (const qp::EInvalidGraphic&) {
+  }
+  return false;
+}
+
+// An engine named as the sections of the inputs name it.
+class TFuzzEngine : public qp::TVerbonix {
+ public:
+  TFuzzEngine() : TVerbonix(nullptr) {
+    SetParent(&qp::fuzz::Form());
+    SetName("Verbonix1");
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string file = qp::fuzz::FileName(".lan");
+  qp::HeadlessDialogs().Reset();
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  TFuzzEngine engine;
+  const std::string section = engine.SectionName();
+
+  Survives([&] { return engine.LoadLanguageFile(file, section); });
+  const qp::TLanguageEntry* base = engine.Languages().Items(0);
+  Check(base != nullptr && base->Kind == qp::ekLanguage && base->LanguageNo == 0);
+
+  if (Survives([&] { return engine.SaveLanguageFile(file, section); })) {
+    TFuzzEngine reader;
+    Check(reader.LoadLanguageFile(file, section));
+  }
+  qp::FileDelete(file);
+  return 0;
+}
