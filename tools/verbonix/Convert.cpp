@@ -64,7 +64,8 @@ void PutIntoForm(std::vector<TSection> chosen, TDocument& form) {
 void PutIntoLanguageFile(std::vector<TSection> chosen, TDocument& target) {
   for (const TSection& section : chosen) {
     if (!section.Name) {
-      throw TUsageError("a language file keeps a table under a section name; give --section NAME");
+      FailFile(target.FileName(),
+               "a language file keeps each table under a section name; give --section NAME");
     }
   }
   target.Sections() = std::move(chosen);

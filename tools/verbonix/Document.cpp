@@ -3,7 +3,8 @@
 #include "platform/system/Files.h"
 #include "platform/system/Strings.h"
 #include "tools/verbonix/FormDocument.h"
-#include "tools/verbonix/ToolError.h"
+#include "tools/verbonix/IniDocument.h"
+#include "tools/verbonix/LanguageFileDocument.h"
 
 namespace qp::verbonix {
 
@@ -20,15 +21,26 @@ TFileKind KindOf(std::string_view fileName) {
 
 std::unique_ptr<TDocument> ReadDocument(const std::string& fileName) {
   switch (KindOf(fileName)) {
+    case TFileKind::LanguageFile:
+      return TLanguageFileDocument::Read(fileName);
+    case TFileKind::IniFile:
+      return TIniDocument::Read(fileName);
     case TFileKind::Form:
-      return TFormDocument::Read(fileName);
-    default:
-      FailFile(fileName, "language and INI files are not supported yet");
+      break;
   }
+  return TFormDocument::Read(fileName);
 }
 
 std::unique_ptr<TDocument> TargetDocument(const std::string& fileName) {
-  return ReadDocument(fileName);
+  switch (KindOf(fileName)) {
+    case TFileKind::LanguageFile:
+      return TLanguageFileDocument::Target(fileName);
+    case TFileKind::IniFile:
+      return TIniDocument::Target(fileName);
+    case TFileKind::Form:
+      break;
+  }
+  return TFormDocument::Read(fileName);
 }
 
 }  // namespace qp::verbonix

@@ -79,7 +79,7 @@ void FailOnRecordedDialog() {
 
 void FailOnEngineError(const std::string& file, const std::exception& error) {
   if (dynamic_cast<const EReadError*>(&error) != nullptr)
-    FailFile(file, "truncated or damaged: the data ends too early");
+    FailFile(file, "truncated or damaged: its data ends early or points outside itself");
   if (dynamic_cast<const EInvalidGraphic*>(&error) != nullptr)
     FailFile(file, std::string("damaged icon: ") + error.what());
   FailFile(file, error.what());

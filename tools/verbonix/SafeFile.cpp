@@ -11,51 +11,49 @@ namespace qp::verbonix {
 namespace {
 
 constexpr std::size_t kBlockSize = 65536;
+constexpr const char* kPrefix = "vbx";
+
+void Check(const std::string& name, int code) {
+  if (code != FileError::Success) FailFileCode(name, code);
+}
 
 // Closes a handle of the file calls when it goes out of scope.
 class TOpenFile {
  public:
-  TOpenFile(const std::string& name, THandleResult opened) : name_(name), handle_(opened.Handle) {
-    if (opened.Error != FileError::Success) FailFileCode(name, opened.Error);
+  TOpenFile(const std::string& name, THandleResult opened) : handle_(opened.Handle) {
+    Check(name, opened.Error);
   }
   ~TOpenFile() { FileClose(handle_); }
   TOpenFile(const TOpenFile&) = delete;
   TOpenFile& operator=(const TOpenFile&) = delete;
 
   THandle Handle() const { return handle_; }
-  void Check(int code) const {
-    if (code != FileError::Success) FailFileCode(name_, code);
-  }
 
  private:
-  const std::string& name_;
   THandle handle_;
 };
 
-void WriteAll(const TOpenFile& file, std::string_view bytes) {
+void WriteAll(const std::string& name, THandle handle, std::string_view bytes) {
   while (!bytes.empty()) {
-    const TCountResult written = FileWrite(file.Handle(), bytes.data(), bytes.size());
-    file.Check(written.Error);
-    if (written.Count == 0) file.Check(FileError::DiskFull);
+    const TCountResult written = FileWrite(handle, bytes.data(), bytes.size());
+    Check(name, written.Error);
+    if (written.Count == 0) Check(name, FileError::DiskFull);
     bytes.remove_prefix(written.Count);
   }
 }
 
-std::string NewFileBeside(const std::string& target) {
-  std::string directory = ExtractFilePath(target);
-  if (directory.empty()) directory = ".";
-  TNameResult created = CreateTempFile(directory, "vbx");
-  if (created.Error != FileError::Success) FailFileCode(directory, created.Error);
-  return std::move(created.Name);
+// The new file beside target, open for writing.
+void CreateBeside(TFileReplacement& replacement) {
+  const int code = replacement.Create(kPrefix);
+  Check(replacement.FileName().empty() ? replacement.Directory() : replacement.FileName(), code);
 }
 
-void FlushAndReplace(const std::string& name, const std::string& target) {
-  {
-    const TOpenFile file(name, FileOpen(name, TFileAccess::ReadWrite, TFileShare::Exclusive));
-    file.Check(FileFlush(file.Handle()));
-  }
-  if (const int code = FileReplace(name, target); code != FileError::Success)
-    FailFileCode(target, code);
+void FinishWriting(TFileReplacement& replacement) {
+  Check(replacement.FileName(), replacement.Finish());
+}
+
+void PutInPlace(TFileReplacement& replacement, const std::string& target) {
+  Check(target, replacement.Commit());
 }
 
 }  // namespace
@@ -68,60 +66,41 @@ void FailFileCode(const std::string& name, int code) {
 }
 
 std::string ReadFileBytes(const std::string& name) {
-  if (const int code = FileCheckExists(name); code != FileError::Success) FailFileCode(name, code);
+  Check(name, FileCheckExists(name));
   const TOpenFile file(name, FileOpen(name, TFileAccess::Read, TFileShare::DenyWrite));
   std::string bytes;
   std::array<char, kBlockSize> block;
   for (;;) {
     const TCountResult read = FileRead(file.Handle(), block.data(), block.size());
-    file.Check(read.Error);
+    Check(name, read.Error);
     if (read.Count == 0) return bytes;
     bytes.append(block.data(), read.Count);
   }
 }
 
 void WriteFileSafely(const std::string& name, std::string_view bytes) {
-  const std::string stage = NewFileBeside(name);
-  try {
-    {
-      const TOpenFile file(stage, FileCreate(stage, TFileAccess::Write, TFileShare::Exclusive));
-      WriteAll(file, bytes);
-    }
-    FlushAndReplace(stage, name);
-  } catch (...) {
-    FileDelete(stage);
-    throw;
-  }
+  TFileReplacement replacement(name);
+  CreateBeside(replacement);
+  WriteAll(replacement.FileName(), replacement.Handle(), bytes);
+  FinishWriting(replacement);
+  PutInPlace(replacement, name);
 }
 
-TStagedFile::TStagedFile(std::string target) : target_(std::move(target)) {
-  name_ = NewFileBeside(target_);
+TStagedFile::TStagedFile(const std::string& target) : target_(target), replacement_(target) {
   const int exists = FileCheckExists(target_);
-  if (exists == FileError::FileNotFound) {
-    FileDelete(name_);
-    return;
-  }
-  if (exists != FileError::Success) {
-    FileDelete(name_);
-    FailFileCode(target_, exists);
-  }
-  try {
-    const std::string bytes = ReadFileBytes(target_);
-    const TOpenFile copy(name_, FileCreate(name_, TFileAccess::Write, TFileShare::Exclusive));
-    WriteAll(copy, bytes);
-  } catch (...) {
-    FileDelete(name_);
-    throw;
-  }
-}
-
-TStagedFile::~TStagedFile() {
-  if (!committed_) FileDelete(name_);
+  if (exists != FileError::FileNotFound) Check(target_, exists);
+  CreateBeside(replacement_);
+  if (exists == FileError::Success) WriteAll(Name(), replacement_.Handle(), ReadFileBytes(target_));
+  FinishWriting(replacement_);
+  if (exists == FileError::FileNotFound) FileDelete(Name());
 }
 
 void TStagedFile::Commit() {
-  FlushAndReplace(name_, target_);
-  committed_ = true;
+  {
+    const TOpenFile file(Name(), FileOpen(Name(), TFileAccess::ReadWrite, TFileShare::Exclusive));
+    Check(Name(), FileFlush(file.Handle()));
+  }
+  PutInPlace(replacement_, target_);
 }
 
 }  // namespace qp::verbonix

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/FileReplacement.h"
+
 namespace qp::verbonix {
 
 // The whole file's bytes; TFileError naming the file and the system's reason when it cannot be
@@ -19,19 +21,16 @@ void WriteFileSafely(const std::string& name, std::string_view bytes);
 // save then makes a new one). Unless Commit puts it in the target's place, it is deleted.
 class TStagedFile {
  public:
-  explicit TStagedFile(std::string target);
-  ~TStagedFile();
-  TStagedFile(const TStagedFile&) = delete;
-  TStagedFile& operator=(const TStagedFile&) = delete;
+  explicit TStagedFile(const std::string& target);
 
-  const std::string& Name() const { return name_; }
-  // Flushes the stand-in and replaces the target with it.
+  const std::string& Name() const { return replacement_.FileName(); }
+  // Flushes the stand-in, which the saves may have written without, and replaces the target
+  // with it.
   void Commit();
 
  private:
   std::string target_;
-  std::string name_;
-  bool committed_ = false;
+  TFileReplacement replacement_;
 };
 
 // Raises the TFileError of the classic file error code for the file name, with the reason text
