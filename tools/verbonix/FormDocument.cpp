@@ -52,15 +52,6 @@ bool KeepsTableInLanguageFile(const TFormObject& object) {
   return file != nullptr && file->Value.Kind == TFormValueKind::String && !file->Value.Text.empty();
 }
 
-// A stream that holds the bytes of a binary value, at their start.
-class TBlockStream : public TMemoryStream {
- public:
-  explicit TBlockStream(const std::string& bytes) {
-    WriteBuffer(bytes.data(), bytes.size());
-    SetPosition(0);
-  }
-};
-
 TSection ReadSection(const std::string& fileName, const std::string& formClass,
                      const TFormObject& object) {
   TSection section{formClass + object.Name, NewEngine()};
@@ -71,7 +62,7 @@ TSection ReadSection(const std::string& fileName, const std::string& formClass,
   const std::string where = Place(fileName, data->Value.Position);
   if (data->Value.Kind != TFormValueKind::Binary)
     FailFile(where, std::string(kDataProperty) + " of " + object.Name + " is no binary block");
-  TBlockStream stream(data->Value.Text);
+  TBytesStream stream(data->Value.Text);
   EngineCall(where + ": " + std::string(kDataProperty) + " of " + object.Name,
              [&] { engine.ReadLanguagesData(stream); });
   return section;
@@ -140,7 +131,7 @@ std::unique_ptr<TFormDocument> TFormDocument::Read(const std::string& fileName) 
 std::vector<TMergedRecord> TFormDocument::MergedRecords(std::size_t section) const {
   const TFormProperty* data = FindFormProperty(EngineObject(section), kDataProperty);
   if (data == nullptr) return {};
-  TBlockStream stream(data->Value.Text);
+  TBytesStream stream(data->Value.Text);
   return MergedRecordsOfData(stream);
 }
 

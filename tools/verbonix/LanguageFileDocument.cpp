@@ -4,7 +4,6 @@
 
 #include "components/Verbonix/LanguageDataFormat.h"
 #include "components/Verbonix/LanguageFileFormat.h"
-#include "platform/core/FileStream.h"
 #include "platform/system/Files.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/SafeFile.h"
@@ -21,11 +20,9 @@ struct TSectionPlace {
 // The engine sections of the file, each checked to end where it says: the languages by the
 // engine's own reader, the others as the engine's reader walks their records.
 std::vector<TSectionPlace> WalkSections(const std::string& fileName) {
-  if (const int code = FileCheckExists(fileName); code != FileError::Success)
-    FailFileCode(fileName, code);
+  TBytesStream stream(ReadFileBytes(fileName));
   std::vector<TSectionPlace> sections;
   try {
-    TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
     if (ReadText(stream) != LanguageFileSignature)
       FailFile(fileName, "not a language file: its signature is wrong");
     std::set<std::string> names;

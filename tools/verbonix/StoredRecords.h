@@ -4,9 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Stream.h"
+#include "platform/core/MemoryStream.h"
 
 namespace qp::verbonix {
+
+// A memory stream that holds bytes, at their start.
+class TBytesStream : public TMemoryStream {
+ public:
+  explicit TBytesStream(const std::string& bytes) {
+    WriteBuffer(bytes.data(), bytes.size());
+    SetPosition(0);
+  }
+};
 
 // A property record that the engine's reader merges into an earlier record of the same
 // language, component, property and sub-index.
