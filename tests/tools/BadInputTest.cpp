@@ -64,24 +64,12 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
   }
 }
 
-// Under Wine every run starts a Windows process, which takes long: there the prefixes are
-// sampled.
-#ifdef _WIN32
-constexpr std::size_t kPrefixStep = 23;
-#else
-constexpr std::size_t kPrefixStep = 1;
-#endif
-
 // Data that ends anywhere before its end reads as truncated; only the whole of it reads.
 TEST_F(BadInputTest, EveryPrefixOfTheMainFormsDataIsTruncated) {
-  const std::string data = worked::MainFormLanguagesData();
-  for (std::size_t length = 0; length < data.size(); length += kPrefixStep) {
-    SCOPED_TRACE(length);
-    const TRunResult result =
-        Verbonix({"dump", Write("Prefix.qpf", toolfixtures::MainForm(data.substr(0, length)))});
-    ExpectFailure(result, "LanguagesData of Verbonix1: truncated or damaged");
-  }
-  EXPECT_EQ(Verbonix({"dump", Write("Whole.qpf", toolfixtures::MainForm(data))}).Status, 0);
+  ExpectEveryPrefixFails(
+      "Prefix.qpf", worked::MainFormLanguagesData(),
+      [](const std::string& data) { return toolfixtures::MainForm(data); }, {"dump", "Prefix.qpf"},
+      "LanguagesData of Verbonix1: truncated or damaged");
 }
 
 }  // namespace

@@ -111,19 +111,10 @@ TEST_F(LanguageFileTest, RefusesFilesThatAreNoSoundLanguageFile) {
   }
 }
 
-#ifdef _WIN32
-constexpr std::size_t kPrefixStep = 29;
-#else
-constexpr std::size_t kPrefixStep = 1;
-#endif
-
 TEST_F(LanguageFileTest, EveryPrefixOfTheWorkedExampleIsTruncated) {
-  const std::string file = worked::MainFormLanguageFile();
-  for (std::size_t length = 0; length < file.size(); length += kPrefixStep) {
-    SCOPED_TRACE(length);
-    ExpectFailure(Verbonix({"dump", Write("LANG.LAN", file.substr(0, length))}), "LANG.LAN: ");
-  }
-  EXPECT_EQ(Verbonix({"dump", Write("LANG.LAN", file)}).Status, 0);
+  ExpectEveryPrefixFails(
+      "LANG.LAN", worked::MainFormLanguageFile(), [](const std::string& file) { return file; },
+      {"dump", "LANG.LAN"}, "LANG.LAN: ");
 }
 
 }  // namespace

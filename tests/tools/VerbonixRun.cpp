@@ -70,6 +70,24 @@ std::string VerbonixTest::Write(const std::string& name, const std::string& byte
   return name;
 }
 
+void VerbonixTest::ExpectEveryPrefixFails(
+    const std::string& name, const std::string& bytes,
+    const std::function<std::string(const std::string&)>& contents,
+    const std::vector<std::string>& arguments, const std::string& cause) const {
+#ifdef _WIN32
+  constexpr std::size_t kStep = 23;
+#else
+  constexpr std::size_t kStep = 1;
+#endif
+  for (std::size_t length = 0; length < bytes.size(); length += kStep) {
+    SCOPED_TRACE(length);
+    Write(name, contents(bytes.substr(0, length)));
+    ExpectFailure(Verbonix(arguments), cause);
+  }
+  Write(name, contents(bytes));
+  EXPECT_EQ(Verbonix(arguments).Status, 0);
+}
+
 void VerbonixTest::ExpectFailure(const TRunResult& result, const std::string& cause) {
   EXPECT_EQ(result.Status, 2);
   EXPECT_EQ(result.Err.rfind("verbonix: ", 0), 0u) << result.Err;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ class VerbonixTest : public ::testing::Test {
   // Writes a file of the folder and answers its name.
   std::string Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const { return ReadFileText(Path(name)); }
+
+  // Runs verbonix with arguments on a file name holding every prefix of bytes in turn, made a
+  // file's contents by contents, and expects each to fail with cause and the whole to be read.
+  // Under Wine, where every run starts a Windows process, the prefixes are sampled.
+  void ExpectEveryPrefixFails(const std::string& name, const std::string& bytes,
+                              const std::function<std::string(const std::string&)>& contents,
+                              const std::vector<std::string>& arguments,
+                              const std::string& cause) const;
 
   // Expects the run to fail as a bad input does: status 2 and one line on standard error that
   // starts with "verbonix: " and holds cause.
