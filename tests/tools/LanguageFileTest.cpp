@@ -26,6 +26,17 @@ TEST_F(LanguageFileTest, TheMainFormsDataBecomesTheWorkedExampleFile) {
   EXPECT_EQ(Read("LANG.LAN"), worked::MainFormLanguageFile());
 }
 
+// The program's own main form saves as the engine would save it, and its forms are clean.
+TEST_F(LanguageFileTest, TheProgramsMainFormSavesAsTheWorkedExampleFile) {
+  Write("MainForm.qpf", ReadProgramForm("MainForm.qpf"));
+  const TRunResult result = Verbonix({"convert", "MainForm.qpf", "LANG.LAN"});
+  EXPECT_EQ(result.Status, 0) << result.Err;
+  EXPECT_EQ(Read("LANG.LAN"), worked::MainFormLanguageFile());
+  Write("AboutBox.qpf", ReadProgramForm("AboutBox.qpf"));
+  const TRunResult checked = Verbonix({"check", "MainForm.qpf", "AboutBox.qpf"});
+  EXPECT_EQ(checked.Status, 0) << checked.Out;
+}
+
 TEST_F(LanguageFileTest, ConvertsLanguageFilesByteForByte) {
   for (const std::string& file : {worked::MainFormLanguageFile(), TwoEngineFile()}) {
     const std::string from = Write("FROM.LAN", file);

@@ -33,6 +33,10 @@ std::string SystemPath(std::string path) {
 
 }  // namespace
 
+std::string ReadProgramForm(const std::string& name) {
+  return ReadFileText(SystemPath(std::string(FORMS_DIRECTORY) + "/" + name));
+}
+
 TRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const TemporaryDirectory& folder) {
 #ifdef _WIN32

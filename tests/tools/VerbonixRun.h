@@ -22,6 +22,9 @@ struct TRunResult {
 TRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const TemporaryDirectory& folder);
 
+// The bytes of a form description of the program's resources.
+std::string ReadProgramForm(const std::string& name);
+
 // The tests of the verbonix program, each run in a fresh folder of its own, where files are named
 // without a directory.
 class VerbonixTest : public ::testing::Test {
