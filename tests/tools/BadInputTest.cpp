@@ -14,6 +14,7 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
   Write("MainForm.qpf", toolfixtures::MainForm());
   Write("Target.qpf", toolfixtures::MainForm(toolfixtures::NewEngineData()));
   Write("Syntax.qpf", "object MainForm: TMainForm\n  Caption = 'x\nend\n");
+  Write("Number.qpf", "object MainForm: TMainForm\n  Left = 12ab\nend\n");
   Write("Short.qpf", toolfixtures::MainForm(worked::MainFormLanguagesData().substr(0, 100)));
   Write("Unknown.qpf",
         "object MainForm: TMainForm\n  object X1: TGadget\n  end\n"
@@ -30,6 +31,7 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
   } cases[] = {
       {{"dump", "Missing.qpf"}, "TVerbonix File error (Missing.qpf): File not found"},
       {{"dump", "Syntax.qpf"}, "Syntax.qpf(2,13): Unbeendete Zeichenkette"},
+      {{"dump", "Number.qpf"}, "Number.qpf(2,10): Ung\xC3\xBCltige Zahl"},
       {{"check", "Short.qpf"},
        "Short.qpf(26,21): LanguagesData of Verbonix1: truncated or damaged"},
       {{"check", "Unknown.qpf"}, "Unknown.qpf(2,14): the class TGadget is not known to verbonix"},

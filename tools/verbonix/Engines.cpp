@@ -8,6 +8,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/StandardControls.h"
+#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
@@ -80,9 +81,11 @@ void FailOnRecordedDialog() {
 void FailOnEngineError(const std::string& file, const std::exception& error) {
   if (dynamic_cast<const EReadError*>(&error) != nullptr)
     FailFile(file, "truncated or damaged: its data ends early or points outside itself");
+  // The platform's messages are in the program's code page.
+  const std::string message = Cp1252ToUtf8(error.what());
   if (dynamic_cast<const EInvalidGraphic*>(&error) != nullptr)
-    FailFile(file, std::string("damaged icon: ") + error.what());
-  FailFile(file, error.what());
+    FailFile(file, "damaged icon: " + message);
+  FailFile(file, message);
 }
 
 }  // namespace qp::verbonix

@@ -7,6 +7,7 @@
 #include "platform/core/StringList.h"
 #include "platform/system/Strings.h"
 #include "platform/ui/forms/FormWriter.h"
+#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/ToolError.h"
@@ -112,7 +113,10 @@ std::unique_ptr<TFormDocument> TFormDocument::Read(const std::string& fileName) 
   try {
     tree = ParseFormDescription(text, fileName);
   } catch (const EFormError& error) {
-    throw TFileError(error.what());
+    // The platform's message is in the program's code page; the file's name as it was given.
+    const std::string place = Place(fileName, {error.Line(), error.Column()});
+    const std::string_view message = error.what();
+    throw TFileError(place + Cp1252ToUtf8(message.substr(std::min(place.size(), message.size()))));
   }
   std::unique_ptr<TFormDocument> document(
       new TFormDocument(fileName, std::move(text), std::move(tree)));
