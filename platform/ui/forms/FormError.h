@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/core/Exceptions.h"
 
 namespace qp {
 
-// A place in a form description: line and column (in bytes) from 1.
+// A place in a form description: line and column (in bytes) from 1, and the byte offset from 0.
 struct TFormPosition {
   int Line = 1;
   int Column = 1;
+  std::size_t Offset = 0;
 };
 
 // A form description that cannot be read, or a component that cannot be written as one. The

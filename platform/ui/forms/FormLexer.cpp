@@ -78,6 +78,7 @@ TFormToken TFormLexer::Next() {
   } else {
     Fail(token.Position, "Ung\xFCltiges Zeichen #" + std::to_string(static_cast<unsigned char>(c)));
   }
+  token.End = offset_;
   return token;
 }
 

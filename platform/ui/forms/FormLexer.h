@@ -14,6 +14,8 @@ enum class TFormTokenKind { End, Identifier, Integer, Float, String, Binary, Sym
 struct TFormToken {
   TFormTokenKind Kind = TFormTokenKind::End;
   TFormPosition Position;
+  // The offset of the first byte after the token.
+  std::size_t End = 0;
   // The identifier, the string's bytes (quotes and #nnn resolved), the binary block's bytes, or
   // the symbol's one character.
   std::string Text;
@@ -41,7 +43,7 @@ class TFormLexer {
   bool AtEnd() const { return offset_ >= text_.size(); }
   char Peek(std::size_t ahead = 0) const;
   char Take();
-  TFormPosition Here() const { return {line_, column_}; }
+  TFormPosition Here() const { return {line_, column_, offset_}; }
   void SkipBlanks();
 
   void ReadIdentifier(TFormToken& token);

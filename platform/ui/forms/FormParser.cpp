@@ -41,11 +41,15 @@ class TFormParser {
     } else {
       object.ClassName = std::move(first);
     }
+    object.HeaderEnd = end_;
     return object;
   }
 
  private:
-  void Advance() { token_ = lexer_.Next(); }
+  void Advance() {
+    end_ = token_.End;
+    token_ = lexer_.Next();
+  }
 
   [[noreturn]] void Fail(const std::string& text) const {
     lexer_.Fail(token_.Position,
@@ -124,6 +128,7 @@ class TFormParser {
         ParseBracketed(value, depth);
         break;
     }
+    value.End = end_;
     return value;
   }
 
@@ -193,6 +198,8 @@ class TFormParser {
 
   TFormLexer lexer_;
   TFormToken token_;
+  // The offset after the last token taken.
+  std::size_t end_ = 0;
 };
 
 }  // namespace

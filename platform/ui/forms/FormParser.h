@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ enum class TFormValueKind { Integer, Float, String, Identifier, Set, List, Colle
 struct TFormValue {
   TFormValueKind Kind = TFormValueKind::Integer;
   TFormPosition Position;
+  // The offset of the first byte after the value: the value's text runs from Position.Offset to
+  // here, strings joined with "+" and brackets included.
+  std::size_t End = 0;
   std::int32_t Integer = 0;
   double Float = 0;
   // A string's or a binary block's bytes, or an identifier.
@@ -54,6 +58,8 @@ struct TFormObject {
   std::string Name;  // empty for an unnamed component
   std::string ClassName;
   TFormPosition ClassPosition;
+  // The offset of the first byte after the class name.
+  std::size_t HeaderEnd = 0;
   std::vector<TFormProperty> Properties;
   std::vector<TFormObject> Children;
 };

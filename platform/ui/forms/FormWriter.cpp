@@ -303,16 +303,8 @@ class TFormWriter : public TFiler {
   }
 
   void WriteBinary(const std::string& path, std::string_view bytes) {
-    if (bytes.size() <= kBytesPerLine) {
-      Line(path + " = {" + HexText(bytes) + "}");
-      return;
-    }
-    Line(path + " = {");
-    ++indent_;
-    for (std::size_t start = 0; start < bytes.size(); start += kBytesPerLine)
-      Line(HexText(bytes.substr(start, kBytesPerLine)));
-    CloseLine('}');
-    --indent_;
+    Line(path + " = " +
+         BinaryValueText(bytes, std::string(static_cast<std::size_t>(indent_ + 1) * 2, ' ')));
   }
 
   TComponent& root_;
@@ -327,6 +319,17 @@ class TFormWriter : public TFiler {
 
 std::string WriteComponentDescription(TComponent& root) {
   return TFormWriter(root).Write();
+}
+
+std::string BinaryValueText(std::string_view bytes, std::string_view indent) {
+  if (bytes.size() <= kBytesPerLine) return "{" + HexText(bytes) + "}";
+  std::string text = "{";
+  for (std::size_t start = 0; start < bytes.size(); start += kBytesPerLine) {
+    text += '\n';
+    text += indent;
+    text += HexText(bytes.substr(start, kBytesPerLine));
+  }
+  return text + "}";
 }
 
 }  // namespace qp

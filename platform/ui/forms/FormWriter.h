@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/ui/forms/FormError.h"
@@ -23,5 +24,10 @@ namespace qp {
 // written or has no name, a component given twice, nesting deeper than kMaxFormNesting, a float
 // that is not finite, an ordinal that has no name in its type.
 std::string WriteComponentDescription(TComponent& root);
+
+// A binary property's value as the writer puts it after "Name = ": up to 32 bytes as one hex
+// block, more as "{" followed by lines of 32 bytes, each after indent, the last one closing the
+// block.
+std::string BinaryValueText(std::string_view bytes, std::string_view indent);
 
 }  // namespace qp

@@ -95,6 +95,36 @@ TEST(FormParser, ReadsSetsListsAndCollections) {
   EXPECT_TRUE(ValueOf("<>").Items.empty());
 }
 
+// A value's text, and the end of an object's header, are spans of the description that a tool
+// can replace without touching any other byte.
+TEST(FormParser, KnowsTheBytesOfEveryValueAndHeader) {
+  const std::string text =
+      "object MainForm: TMainForm\n"
+      "  Caption = 'Main' +\n"
+      "    'Form'\n"
+      "  object Verbonix1: TVerbonix\n"
+      "    Items.Strings = ('a'\n      'b')\n"
+      "    LanguagesData = {\n      0102\n      03}\n"
+      "    Flags = [a, b] Columns = <item end> Left = -12\n"
+      "  end\n"
+      "end\n";
+  const TFormObject tree = ParseFormDescription(text, "t");
+  const auto span = [&](const TFormValue& value) {
+    return text.substr(value.Position.Offset, value.End - value.Position.Offset);
+  };
+  EXPECT_EQ(text.substr(0, tree.HeaderEnd), "object MainForm: TMainForm");
+  EXPECT_EQ(span(tree.Properties.at(0).Value), "'Main' +\n    'Form'");
+  const TFormObject& engine = tree.Children.at(0);
+  EXPECT_EQ(text.substr(engine.Position.Offset, engine.HeaderEnd - engine.Position.Offset),
+            "object Verbonix1: TVerbonix");
+  const char* expected[] = {"('a'\n      'b')", "{\n      0102\n      03}", "[a, b]", "<item end>",
+                            "-12"};
+  ASSERT_EQ(engine.Properties.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i)
+    EXPECT_EQ(span(engine.Properties[i].Value), expected[i]);
+  EXPECT_EQ(engine.Properties[1].Position.Offset, text.find("LanguagesData"));
+}
+
 TEST(FormParser, NamesTheLineAndColumnOfEveryError) {
   const struct {
     std::string Text;

@@ -212,5 +212,20 @@ TEST_F(FormWriter, RefusesNestingTheReaderWouldRefuse) {
   EXPECT_EQ(MessageOf(root_), "Verschachtelung zu tief zum Speichern");
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i)
+    result += text;
+  return result;
+}
+
+// The block a tool puts in place of a binary value: what the writer itself would write there.
+TEST(FormWriterBinaryValue, BreaksBlocksAfter32BytesAtTheIndent) {
+  EXPECT_EQ(BinaryValueText("", "  "), "{}");
+  EXPECT_EQ(BinaryValueText(std::string(32, '\xAB'), "  "), "{" + Repeated("AB", 32) + "}");
+  EXPECT_EQ(BinaryValueText(std::string(32, '\x01') + "\xF0", "    "),
+            "{\n    " + Repeated("01", 32) + "\n    F0}");
+}
+
 }  // namespace
 }  // namespace qp::formtest

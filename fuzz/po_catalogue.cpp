@@ -1,0 +1,48 @@
+// Reads arbitrary bytes as the gettext catalogue that verbonix imports, and converts its texts to
+// the program's code page. Either may fail only with the tool's file error, which names the file
+// and, for what is not gettext syntax, the line; a text that converts must convert back to the
+// same UTF-8.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "tools/verbonix/Codepage.h"
+#include "tools/verbonix/PoFormat.h"
+#include "tools/verbonix/ToolError.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void CheckConversion(const std::string& text) {
+  std::string converted;
+  std::string problem;
+  if (qp::verbonix::Utf8ToCp1252(text, converted, problem)) {
+    Check(qp::verbonix::Cp1252ToUtf8(converted) == text);
+  } else {
+    Check(!problem.empty());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    const qp::verbonix::TPoCatalogue catalogue = qp::verbonix::ReadPoCatalogue("fuzz.po", text);
+    CheckConversion(catalogue.Header);
+    for (const qp::verbonix::TPoMessage& message : catalogue.Messages) {
+      Check(message.Line >= 1);
+      CheckConversion(message.Context);
+      CheckConversion(message.Id);
+      CheckConversion(message.Translation);
+    }
+  } catch (const qp::verbonix::TFileError& error) {
+    Check(std::string_view(error.what()).substr(0, 8) == "fuzz.po:");
+  }
+  return 0;
+}

@@ -1,0 +1,91 @@
+#include "tools/verbonix/Engines.h"
+
+#include "components/TrayIcon.h"
+#include "components/Vcombbox.h"
+#include "platform/backends/headless/Dialogs.h"
+#include "platform/core/Class.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/StandardControls.h"
+#include "tools/verbonix/Codepage.h"
+#include "tools/verbonix/ToolError.h"
+
+namespace qp::verbonix {
+namespace {
+
+TForm& HostForm() {
+  static TForm host(nullptr);
+  return host;
+}
+
+std::unique_ptr<TIcon> CopyOfIcon(const TIcon* icon) {
+  if (icon == nullptr) return nullptr;
+  auto copy = std::make_unique<TIcon>();
+  copy->Assign(*icon);
+  return copy;
+}
+
+}  // namespace
+
+void RegisterToolClasses() {
+  RegisterStandardControls();
+  for (const TClass* type :
+       {&TVComboBox::ClassInfo(), &TTrayIcon::ClassInfo(), &TVerbonix::ClassInfo()}) {
+    RegisterClass(*type);
+  }
+}
+
+std::unique_ptr<TVerbonix> NewEngine() {
+  auto engine = std::make_unique<TVerbonix>(nullptr);
+  engine->SetParent(&HostForm());
+  return engine;
+}
+
+void KeepStoredRecords(TVerbonix& engine) {
+  TLanguageTable& table = engine.Languages();
+  for (int i = 0; i < table.Count(); ++i) {
+    TLanguageEntry* entry = table.Items(i);
+    // A language record of a damaged file may carry the unresolved kind; it names no target.
+    if (entry != nullptr && entry->Kind == ekUnresolved &&
+        (!entry->ComponentName.empty() || !entry->PropertyName.empty())) {
+      entry->Kind = ekProperty;
+    }
+  }
+}
+
+void CopyEntries(const TVerbonix& from, TVerbonix& to) {
+  to.ClearEntries();
+  const TLanguageTable& source = from.Languages();
+  TLanguageEntry& base = *to.Languages().Items(0);
+  base.Value = source.Items(0)->Value;
+  base.SetIcon(CopyOfIcon(source.Items(0)->Icon()));
+  for (int i = 1; i < source.Count(); ++i) {
+    if (const TLanguageEntry* entry = source.Items(i))
+      to.Languages().Add(TVerbonix::CopyEntry(*entry));
+  }
+}
+
+void ForgetDialogs() {
+  HeadlessDialogs().Reset();
+}
+
+void FailOnRecordedDialog() {
+  const auto& dialogs = HeadlessDialogs().Dialogs();
+  if (dialogs.empty()) return;
+  const std::string text = dialogs.front().Text;
+  ForgetDialogs();
+  throw TFileError(text);
+}
+
+void FailOnEngineError(const std::string& file, const std::exception& error) {
+  if (dynamic_cast<const EReadError*>(&error) != nullptr)
+    FailFile(file, "truncated or damaged: its data ends early or points outside itself");
+  // The platform's messages are in the program's code page.
+  const std::string message = Cp1252ToUtf8(error.what());
+  if (dynamic_cast<const EInvalidGraphic*>(&error) != nullptr)
+    FailFile(file, "damaged icon: " + message);
+  FailFile(file, message);
+}
+
+}  // namespace qp::verbonix

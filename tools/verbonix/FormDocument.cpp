@@ -1,0 +1,178 @@
+#include "tools/verbonix/FormDocument.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/core/MemoryStream.h"
+#include "platform/core/StringList.h"
+#include "platform/system/Strings.h"
+#include "platform/ui/forms/FormWriter.h"
+#include "tools/verbonix/Codepage.h"
+#include "tools/verbonix/Engines.h"
+#include "tools/verbonix/SafeFile.h"
+#include "tools/verbonix/ToolError.h"
+
+namespace qp::verbonix {
+namespace {
+
+constexpr std::string_view kDataProperty = "LanguagesData";
+constexpr std::string_view kStepIndent = "  ";
+
+std::string Place(const std::string& fileName, TFormPosition position) {
+  return fileName + "(" + std::to_string(position.Line) + "," + std::to_string(position.Column) +
+         ")";
+}
+
+void CollectEngines(const TFormObject& object, std::vector<const TFormObject*>& engines) {
+  if (SameText(object.ClassName, TVerbonix::ClassInfo().ClassName())) engines.push_back(&object);
+  for (const TFormObject& child : object.Children)
+    CollectEngines(child, engines);
+}
+
+const TFormProperty* FindPath(const TFormObject& object, std::string_view first,
+                              std::string_view second) {
+  for (const TFormProperty& property : object.Properties) {
+    if (property.Path.size() == 2 && SameText(property.Path[0], first) &&
+        SameText(property.Path[1], second)) {
+      return &property;
+    }
+  }
+  return nullptr;
+}
+
+// The items decide, while the languages are read, whether a displaced language comes back.
+void AssignItems(TVerbonix& engine, const TFormObject& object) {
+  const TFormProperty* items = FindPath(object, "Items", "Strings");
+  if (items == nullptr || items->Value.Kind != TFormValueKind::List) return;
+  for (const std::string& line : items->Value.Elements)
+    engine.Items()->Add(line);
+}
+
+bool KeepsTableInLanguageFile(const TFormObject& object) {
+  const TFormProperty* file = FindFormProperty(object, "LanguageFile");
+  return file != nullptr && file->Value.Kind == TFormValueKind::String && !file->Value.Text.empty();
+}
+
+TSection ReadSection(const std::string& fileName, const std::string& formClass,
+                     const TFormObject& object) {
+  TSection section{formClass + object.Name, NewEngine()};
+  TVerbonix& engine = *section.Engine;
+  AssignItems(engine, object);
+  const TFormProperty* data = FindFormProperty(object, kDataProperty);
+  if (data == nullptr) return section;
+  const std::string where = Place(fileName, data->Value.Position);
+  if (data->Value.Kind != TFormValueKind::Binary)
+    FailFile(where, std::string(kDataProperty) + " of " + object.Name + " is no binary block");
+  TBytesStream stream(data->Value.Text);
+  EngineCall(where + ": " + std::string(kDataProperty) + " of " + object.Name,
+             [&] { engine.ReadLanguagesData(stream); });
+  return section;
+}
+
+std::string Written(TVerbonix& engine, const std::string& where) {
+  TMemoryStream stream;
+  EngineCall(where, [&] { engine.WriteLanguagesData(stream); });
+  return {static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())};
+}
+
+// The blanks that start the line holding offset.
+std::string LineIndent(std::string_view text, std::size_t offset) {
+  const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+  const std::size_t first = start == std::string_view::npos || offset == 0 ? 0 : start + 1;
+  const std::size_t end = text.find_first_not_of(" \t", first);
+  return std::string(text.substr(first, std::min(end, offset) - first));
+}
+
+struct TEdit {
+  std::size_t Begin;
+  std::size_t End;
+  std::string Text;
+};
+
+}  // namespace
+
+std::vector<const TFormObject*> EngineObjectsOf(const TFormObject& tree) {
+  std::vector<const TFormObject*> engines;
+  CollectEngines(tree, engines);
+  return engines;
+}
+
+const TFormProperty* FindFormProperty(const TFormObject& object, std::string_view name) {
+  for (const TFormProperty& property : object.Properties) {
+    if (property.Path.size() == 1 && SameText(property.Path[0], name)) return &property;
+  }
+  return nullptr;
+}
+
+TFormDocument::TFormDocument(const std::string& fileName, std::string text, TFormObject tree)
+    : TDocument(fileName, TFileKind::Form), text_(std::move(text)), tree_(std::move(tree)) {}
+
+std::unique_ptr<TFormDocument> TFormDocument::Read(const std::string& fileName) {
+  std::string text = ReadFileBytes(fileName);
+  TFormObject tree;
+  try {
+    tree = ParseFormDescription(text, fileName);
+  } catch (const EFormError& error) {
+    // The platform's message is in the program's code page; the file's name as it was given.
+    const std::string place = Place(fileName, {error.Line(), error.Column()});
+    const std::string_view message = error.what();
+    throw TFileError(place + Cp1252ToUtf8(message.substr(std::min(place.size(), message.size()))));
+  }
+  std::unique_ptr<TFormDocument> document(
+      new TFormDocument(fileName, std::move(text), std::move(tree)));
+  for (const TFormObject* object : EngineObjectsOf(document->tree_)) {
+    if (KeepsTableInLanguageFile(*object)) {
+      std::cerr << "verbonix: note: " << Place(fileName, object->Position) << ": " << object->Name
+                << " keeps its table in a language file and is left out\n";
+      continue;
+    }
+    document->Sections().push_back(ReadSection(fileName, document->tree_.ClassName, *object));
+    document->engines_.push_back(object);
+  }
+  return document;
+}
+
+std::vector<TMergedRecord> TFormDocument::MergedRecords(std::size_t section) const {
+  const TFormProperty* data = FindFormProperty(EngineObject(section), kDataProperty);
+  if (data == nullptr) return {};
+  TBytesStream stream(data->Value.Text);
+  return MergedRecordsOfData(stream);
+}
+
+void TFormDocument::Save() {
+  std::vector<TEdit> edits;
+  for (std::size_t i = 0; i < engines_.size(); ++i) {
+    const TFormObject& object = *engines_[i];
+    const std::string bytes =
+        Written(*Sections()[i].Engine, Place(FileName(), object.Position) + ": " + object.Name);
+    if (const TFormProperty* data = FindFormProperty(object, kDataProperty)) {
+      if (data->Value.Text == bytes) continue;
+      const std::string indent =
+          LineIndent(text_, data->Position.Offset) + std::string(kStepIndent);
+      edits.push_back(
+          {data->Value.Position.Offset, data->Value.End, BinaryValueText(bytes, indent)});
+    } else {
+      const std::string indent =
+          LineIndent(text_, object.Position.Offset) + std::string(kStepIndent);
+      const std::size_t at =
+          object.Properties.empty() ? object.HeaderEnd : object.Properties.back().Value.End;
+      edits.push_back({at, at,
+                       "\n" + indent + std::string(kDataProperty) + " = " +
+                           BinaryValueText(bytes, indent + std::string(kStepIndent))});
+    }
+  }
+  if (edits.empty()) return;
+  std::sort(edits.begin(), edits.end(),
+            [](const TEdit& a, const TEdit& b) { return a.Begin < b.Begin; });
+  std::string text;
+  std::size_t copied = 0;
+  for (const TEdit& edit : edits) {
+    text.append(text_, copied, edit.Begin - copied);
+    text += edit.Text;
+    copied = edit.End;
+  }
+  text.append(text_, copied);
+  WriteFileSafely(FileName(), text);
+}
+
+}  // namespace qp::verbonix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/forms/FormParser.h"
+#include "tools/verbonix/Document.h"
+
+namespace qp::verbonix {
+
+// A form description and the tables of its engines, read from the description's syntax tree:
+// the form's own classes (its handlers, say) need not be known. An engine that names a language
+// file keeps no table in the form and is left out, with a note.
+class TFormDocument final : public TDocument {
+ public:
+  // TFileError naming the file, line and column for a description that does not parse or an
+  // engine whose "LanguagesData" cannot be read.
+  static std::unique_ptr<TFormDocument> Read(const std::string& fileName);
+
+  const TFormObject& Tree() const { return tree_; }
+  // The description's object of the engine of a section.
+  const TFormObject& EngineObject(std::size_t section) const { return *engines_.at(section); }
+
+  std::vector<TMergedRecord> MergedRecords(std::size_t section) const override;
+
+  // Rewrites the description with the "LanguagesData" of the engines whose tables changed, every
+  // other byte as it was; writes nothing when no table changed. Once: the document still
+  // describes the text it read.
+  void Save() override;
+
+ private:
+  TFormDocument(const std::string& fileName, std::string text, TFormObject tree);
+
+  std::string text_;
+  TFormObject tree_;
+  std::vector<const TFormObject*> engines_;
+};
+
+// The engines that the description holds, in its order.
+std::vector<const TFormObject*> EngineObjectsOf(const TFormObject& tree);
+
+// The property of object with that one-part name, letter case ignored; nullptr when it has none.
+const TFormProperty* FindFormProperty(const TFormObject& object, std::string_view name);
+
+}  // namespace qp::verbonix

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/system/FileReplacement.h"
+
+namespace qp::verbonix {
+
+// The whole file's bytes; TFileError naming the file and the system's reason when it cannot be
+// read.
+std::string ReadFileBytes(const std::string& name);
+
+// Puts bytes in the place of the file name in one step: they are written to a new file beside
+// it, flushed to the disk, and that file then replaces name. Whatever happens, name holds its
+// old contents or the new ones. TFileError when it fails.
+void WriteFileSafely(const std::string& name, std::string_view bytes);
+
+// A stand-in beside a target file for engine saves that must reach the target in one step. It
+// starts as a copy of the target, or as no file when the target does not exist (the engine's
+// save then makes a new one). Unless Commit puts it in the target's place, it is deleted.
+class TStagedFile {
+ public:
+  explicit TStagedFile(const std::string& target);
+
+  const std::string& Name() const { return replacement_.FileName(); }
+  // Flushes the stand-in, which the saves may have written without, and replaces the target
+  // with it.
+  void Commit();
+
+ private:
+  std::string target_;
+  TFileReplacement replacement_;
+};
+
+// Raises the TFileError of the classic file error code for the file name, with the reason text
+// that the engine shows for it.
+[[noreturn]] void FailFileCode(const std::string& name, int code);
+
+}  // namespace qp::verbonix

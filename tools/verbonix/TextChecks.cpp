@@ -1,0 +1,96 @@
+// The checks that need the table alone: coverage, references and merged records.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "tools/verbonix/Checks.h"
+#include "tools/verbonix/ReferenceScan.h"
+#include "tools/verbonix/Table.h"
+
+namespace qp::verbonix {
+
+void CheckCoverage(const TVerbonix& table, TCheckReport& report) {
+  // Every target once, in the order of its first entry, and per language which it translates.
+  std::vector<const TLanguageEntry*> targets;
+  std::unordered_map<TTargetKey, std::size_t, TTargetKeyHash> indexes;
+  std::map<std::int32_t, std::vector<bool>> translated;
+  const TLanguageTable& entries = table.Languages();
+  for (int i = 0; i < entries.Count(); ++i) {
+    const TLanguageEntry* entry = entries.Items(i);
+    if (entry == nullptr || entry->Kind != ekProperty) continue;
+    const auto [place, isNew] = indexes.try_emplace(TTargetKey(*entry), targets.size());
+    if (isNew) targets.push_back(entry);
+    std::vector<bool>& own = translated[entry->LanguageNo];
+    own.resize(targets.size());
+    own[place->second] = true;
+  }
+  for (std::int32_t language : LanguageNumbersOf(table)) {
+    std::vector<bool>& own = translated[language];
+    own.resize(targets.size());
+    const auto count = static_cast<std::size_t>(std::count(own.begin(), own.end(), true));
+    const std::size_t percent = targets.empty() ? 100 : count * 100 / targets.size();
+    std::string coverage = "coverage " + std::to_string(percent) + "% (" + std::to_string(count) +
+                           " of " + std::to_string(targets.size()) + ")";
+    // The base language misses nothing: the form's design values stand in for it.
+    if (language == 0) {
+      report.SetCoverage(language, coverage + ", the form's design values fill the rest");
+      continue;
+    }
+    report.SetCoverage(language, std::move(coverage));
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      if (!own[i]) report.AddProblem(language, "missing: " + TargetName(*targets[i]));
+    }
+  }
+}
+
+void CheckReferences(const TVerbonix& table, TCheckReport& report) {
+  // Only a text with an ampersand can hold a reference.
+  const auto mayRefer = [](const TLanguageEntry& entry) {
+    return entry.Value.find('&') != std::string::npos;
+  };
+  for (std::int32_t language : LanguageNumbersOf(table)) {
+    TReferenceScan scan(table, language);
+    for (const TLanguageEntry* entry : EntriesOf(table, language)) {
+      if (!mayRefer(*entry)) continue;
+      if (IsTextEntry(*entry)) {
+        scan.Lookup(entry->PropertyName.substr(1), TargetName(*entry));
+      } else {
+        scan.Expand(entry->Value, TargetName(*entry));
+      }
+    }
+    if (language != 0) {
+      std::unordered_set<TTargetKey, TTargetKeyHash> translated;
+      for (const TLanguageEntry* entry : EntriesOf(table, language))
+        translated.emplace(*entry);
+      for (const TLanguageEntry* entry : EntriesOf(table, 0)) {
+        if (mayRefer(*entry) && !IsTextEntry(*entry) && !translated.contains(TTargetKey(*entry)))
+          scan.Expand(entry->Value, TargetName(*entry) + " (the base language's value)");
+      }
+    }
+    std::set<std::pair<std::string, std::string>> noted;
+    for (const TReferenceScan::TMissing& missing : scan.Missing()) {
+      if (noted.emplace(missing.Where, missing.Key).second)
+        report.AddProblem(language, missing.Where + ": &" + missing.Key + "& refers to no text");
+    }
+    for (const std::vector<std::string>& cycle : scan.Cycles()) {
+      std::string path;
+      for (const std::string& key : cycle)
+        path += (path.empty() ? "&" : " -> &") + key + "&";
+      report.AddProblem(language, "reference cycle: " + path);
+    }
+  }
+}
+
+void CheckMergedRecords(const std::vector<TMergedRecord>& merged, TCheckReport& report) {
+  std::set<std::pair<std::int32_t, std::string>> noted;
+  for (const TMergedRecord& record : merged) {
+    if (noted.emplace(record.LanguageNo, record.Target).second)
+      report.AddProblem(record.LanguageNo, "duplicate record: " + record.Target +
+                                               " is stored more than once; reading keeps the last "
+                                               "value");
+  }
+}
+
+}  // namespace qp::verbonix
