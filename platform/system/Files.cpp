@@ -61,4 +61,12 @@ std::string ExtractFileName(std::string_view fileName) {
   return std::string(fileName.substr(NameStart(fileName)));
 }
 
+std::int64_t FileSize(const std::string& name) {
+  const THandleResult file = FileOpen(name, TFileAccess::Read, TFileShare::DenyNone);
+  if (file.Error != FileError::Success) return -1;
+  const TPositionResult end = FileSeek(file.Handle, 0, TSeekOrigin::soEnd);
+  FileClose(file.Handle);
+  return end.Error == FileError::Success ? end.Position : -1;
+}
+
 }  // namespace qp

@@ -88,6 +88,8 @@ int FileCheckExists(const std::string& name);
 // since 1980, 21-24 month, 16-20 day, 11-15 hours, 5-10 minutes, 0-4 seconds / 2); -1 when
 // there is no such file or the time does not fit.
 std::int32_t FileAge(const std::string& name);
+// The size of the file in bytes; -1 when it cannot be opened.
+std::int64_t FileSize(const std::string& name);
 
 // The directory for temporary files, ending in a path delimiter.
 std::string TempDirectory();

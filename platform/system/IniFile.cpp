@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 
 #include "platform/core/Describe.h"
 #include "platform/core/StringList.h"
+#include "platform/system/Files.h"
 #include "platform/system/IniText.h"
 #include "platform/system/Profile.h"
 #include "platform/system/Strings.h"
@@ -94,11 +94,11 @@ void TIniFile::ReadSections(TStrings& sections) const {
 std::vector<TIniFile::TKeyValue> TIniFile::ReadSectionValues(const std::string& section) const {
   // A section's lines take no more room than the file, so a buffer of the file's size needs one
   // read of the file where doubling a small one would need many.
-  std::error_code unknown;
-  const std::uintmax_t fileSize = std::filesystem::file_size(fileName_, unknown);
+  const std::int64_t fileSize = FileSize(fileName_);
   const std::size_t firstSize =
-      unknown ? kFirstListBufferSize
-              : std::max<std::size_t>(kFirstListBufferSize, static_cast<std::size_t>(fileSize) + 4);
+      fileSize < 0
+          ? kFirstListBufferSize
+          : std::max<std::size_t>(kFirstListBufferSize, static_cast<std::size_t>(fileSize) + 4);
   const std::string lines = ReadWhole(firstSize, [&](std::span<char> buffer) {
     return ProfileReadSection(fileName_, section, buffer);
   });
