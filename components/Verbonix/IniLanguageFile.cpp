@@ -140,15 +140,22 @@ bool TVerbonix::SaveIniLanguageFile(const std::string& fileName) {
     if (entry != nullptr && entry->Kind == ekLanguage)
       sections.try_emplace(entry->LanguageNo, entry->Value);
   }
-  TIniFile ini(ExpandProgramDir(fileName));
-  bool written = true;
+  // Each section's keys are written together, in table order; sections keep the order of their
+  // first entries, so the file ends as writing key by key would leave it.
+  std::vector<std::int32_t> order;
+  std::unordered_map<std::int32_t, std::vector<std::pair<std::string, std::string>>> keys;
   for (int i = 0; i < FLanguages.Count(); ++i) {
     const TLanguageEntry* entry = FLanguages.Items(i);
-    if (entry == nullptr || entry->Kind != ekProperty) continue;
-    const auto section = sections.find(entry->LanguageNo);
-    if (section == sections.end()) continue;
-    if (!ini.WriteString(section->second, KeyOf(*entry), entry->Value)) written = false;
+    if (entry == nullptr || entry->Kind != ekProperty || !sections.contains(entry->LanguageNo))
+      continue;
+    auto& section = keys[entry->LanguageNo];
+    if (section.empty()) order.push_back(entry->LanguageNo);
+    section.emplace_back(KeyOf(*entry), entry->Value);
   }
+  TIniFile ini(ExpandProgramDir(fileName));
+  bool written = true;
+  for (const std::int32_t language : order)
+    written = ini.WriteStrings(sections[language], keys[language]) && written;
   return written;
 }
 

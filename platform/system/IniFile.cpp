@@ -76,6 +76,15 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
   return ProfileWriteString(Shortened(fileName_), Shortened(section), Shortened(key), value);
 }
 
+bool TIniFile::WriteStrings(const std::string& section,
+                            const std::vector<std::pair<std::string, std::string>>& values) {
+  std::vector<std::pair<std::string, std::string>> shortened;
+  shortened.reserve(values.size());
+  for (const auto& [key, value] : values)
+    shortened.emplace_back(Shortened(key), value);
+  return ProfileWriteStrings(Shortened(fileName_), Shortened(section), shortened);
+}
+
 void TIniFile::ReadSection(const std::string& section, TStrings& keys) const {
   SetNames(ReadWhole(kFirstListBufferSize,
                      [&](std::span<char> buffer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -33,6 +34,10 @@ class TIniFile : public TObject {
                          const std::string& defaultValue) const;
   // Section, key and file name are cut to 255 characters. True when the file was written.
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Many keys of one section, in order, as WriteString one after the other writes them; true when
+  // every one was written.
+  bool WriteStrings(const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& values);
   // Clears keys and fills it with the key names of section. Empty names are left out.
   void ReadSection(const std::string& section, TStrings& keys) const;
   // Clears sections and fills it with the section names.

@@ -1,6 +1,7 @@
 #include "platform/system/IniText.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/system/Strings.h"
@@ -140,6 +141,58 @@ void IniText::Write(std::string_view section, std::string_view key, std::string_
   } else {
     Insert(found->Tail, !found->TailEndsLine, std::string(key) + assignment);
   }
+}
+
+void IniText::Write(std::string_view section,
+                    std::span<const std::pair<std::string, std::string>> values) {
+  section = TrimBlanks(UpToNul(section));
+  const Section* found = Find(section);
+  // The first entry of each name, and the lines the keys written here end up with.
+  std::unordered_map<std::string, std::size_t> existing;
+  std::unordered_map<std::size_t, std::string> replaced;
+  std::unordered_map<std::string, std::size_t> appendedByName;
+  std::vector<std::pair<std::string, std::string>> appended;
+  if (found) {
+    for (std::size_t i = 0; i < found->Entries.size(); ++i)
+      existing.try_emplace(UpperCase(found->Entries[i].Name), i);
+  }
+  for (const auto& [rawKey, rawValue] : values) {
+    const std::string_view key = TrimBlanks(UpToNul(rawKey));
+    const std::string assignment = "=" + std::string(TrimBlanks(UpToNul(rawValue)));
+    const std::string name = UpperCase(key);
+    if (const auto entry = existing.find(name); entry != existing.end()) {
+      replaced[entry->second] = std::string(found->Entries[entry->second].Name) + assignment;
+    } else if (const auto added = appendedByName.find(name); added != appendedByName.end()) {
+      appended[added->second].second = assignment;
+    } else {
+      appendedByName.emplace(name, appended.size());
+      appended.emplace_back(std::string(key), assignment);
+    }
+  }
+  std::string lines;
+  for (const auto& [key, assignment] : appended)
+    lines += key + assignment + "\r\n";
+  if (!found) {
+    if (appended.empty()) return;
+    const bool endsLine = text_.empty() || text_.ends_with('\r') || text_.ends_with('\n');
+    text_ += (endsLine ? "" : "\r\n") + ("[" + std::string(section) + "]\r\n") + lines;
+    Parse();
+    return;
+  }
+  std::string text;
+  text.reserve(text_.size() + lines.size());
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < found->Entries.size(); ++i) {
+    const auto line = replaced.find(i);
+    if (line == replaced.end()) continue;
+    text.append(text_, copied, found->Entries[i].Begin - copied).append(line->second);
+    copied = found->Entries[i].End;
+  }
+  text.append(text_, copied, found->Tail - copied);
+  if (!lines.empty()) text += (found->TailEndsLine ? "" : "\r\n") + lines;
+  text.append(text_, found->Tail);
+  text_ = std::move(text);
+  Parse();
 }
 
 void IniText::Replace(std::size_t begin, std::size_t end, std::string_view with) {

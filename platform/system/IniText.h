@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qp {
@@ -41,6 +42,9 @@ class IniText {
   // line of the section, else adding the section at the end. Every other byte stays as it was;
   // new lines end with CR LF.
   void Write(std::string_view section, std::string_view key, std::string_view value);
+  // Many keys of one section, in order, with the text that writing them one by one gives, but
+  // read and made anew once.
+  void Write(std::string_view section, std::span<const std::pair<std::string, std::string>> values);
 
  private:
   struct Entry {

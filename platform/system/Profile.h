@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace qp {
 
@@ -34,5 +35,9 @@ std::size_t ProfileReadSection(const std::string& fileName, const std::string& s
 // the file cannot be read or written.
 bool ProfileWriteString(const std::string& fileName, const std::string& section,
                         const std::string& key, const std::string& value);
+// Sets many keys of section, in order, as ProfileWriteString one after the other would; false when
+// any of them was not written. Elsewhere than on Windows the file is read and written once.
+bool ProfileWriteStrings(const std::string& fileName, const std::string& section,
+                         std::span<const std::pair<std::string, std::string>> values);
 
 }  // namespace qp

@@ -83,4 +83,14 @@ bool ProfileWriteString(const std::string& fileName, const std::string& section,
   return WriteFile(name, text.Text());
 }
 
+bool ProfileWriteStrings(const std::string& fileName, const std::string& section,
+                         std::span<const std::pair<std::string, std::string>> values) {
+  const std::string name = UpToNul(fileName);
+  auto content = ReadFile(name);
+  if (!content) return false;
+  IniText text(std::move(*content));
+  text.Write(section, values);
+  return WriteFile(name, text.Text());
+}
+
 }  // namespace qp

@@ -41,4 +41,12 @@ bool ProfileWriteString(const std::string& fileName, const std::string& section,
                                       fileName.c_str()) != FALSE;
 }
 
+bool ProfileWriteStrings(const std::string& fileName, const std::string& section,
+                         std::span<const std::pair<std::string, std::string>> values) {
+  bool written = true;
+  for (const auto& [key, value] : values)
+    written = ProfileWriteString(fileName, section, key, value) && written;
+  return written;
+}
+
 }  // namespace qp
