@@ -152,11 +152,7 @@ BENCHMARK(LoadLanFile)->Apply(Linear);
 BENCHMARK(ReadFileBytes)->Apply(Linear);
 BENCHMARK(SaveLanFile)->Apply(Linear);
 BENCHMARK(LoadIniFile)->Apply(Linear);
-BENCHMARK(SaveIniFile)
-    ->RangeMultiplier(3)
-    ->Range(100, 1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNSquared);
+BENCHMARK(SaveIniFile)->Apply(Linear);
 
 }  // namespace
 }  // namespace qp

@@ -10,6 +10,7 @@
 #include "components/Verbonix/IniSectionNames.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/system/Conversions.h"
+#include "platform/system/Files.h"
 #include "platform/system/IniFile.h"
 #include "platform/ui/Screen.h"
 
@@ -63,6 +64,12 @@ std::unique_ptr<TLanguageEntry> EntryOfKey(std::string_view key, std::int32_t la
     entry->SubIndex = StrToInt(key.substr(percent + 1));
   }
   return entry;
+}
+
+// The profile functions look for a name without a directory in the system's folder, the file
+// calls in the current one: the engine means the same file for both.
+std::string ProfileFileName(const std::string& name) {
+  return ExtractFilePath(name).empty() ? "./" + name : name;
 }
 
 }  // namespace
@@ -152,7 +159,7 @@ bool TVerbonix::SaveIniLanguageFile(const std::string& fileName) {
     if (section.empty()) order.push_back(entry->LanguageNo);
     section.emplace_back(KeyOf(*entry), entry->Value);
   }
-  TIniFile ini(ExpandProgramDir(fileName));
+  TIniFile ini(ProfileFileName(ExpandProgramDir(fileName)));
   bool written = true;
   for (const std::int32_t language : order)
     written = ini.WriteStrings(sections[language], keys[language]) && written;
@@ -164,7 +171,7 @@ bool TVerbonix::LoadIniLanguageFile(const std::string& fileName) {
   const std::string name = ExpandProgramDir(fileName);
   std::vector<std::string> sections;
   if (!ReadIniSectionNames(name, sections)) return false;
-  const TIniFile ini(name);
+  const TIniFile ini(ProfileFileName(name));
   TPropertyIndex index(FLanguages);
   for (const std::string& section : sections)
     ReadIniSection(section, ini, index);

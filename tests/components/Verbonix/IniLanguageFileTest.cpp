@@ -422,5 +422,19 @@ TEST_F(IniLanguageFileTest, AnIniLanguageFileIsReadAgainAtEverySwitch) {
   EXPECT_EQ(EntriesOf(engine, ekProperty).size(), 2u) << "one entry per key and language";
 }
 
+// A name without a directory is one file for the section scan and the profile functions alike:
+// the system's own look for such a name in the Windows folder.
+TEST_F(IniLanguageFileTest, ANameWithoutADirectoryNamesAFileInTheCurrentFolder) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(directory_.Path());
+  WriteFileText(Path("bare.ini"), "[Englisch]\r\nLabel1.Caption=Hello\r\n");
+  TVerbonix& engine = German();
+  const bool loaded = engine.LoadIniLanguageFile("bare.ini");
+  engine.SetLanguage("Englisch", false);
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(CaptionOf(engine), "Hello");
+}
+
 }  // namespace
 }  // namespace qp
