@@ -1,28 +1,16 @@
 // Program texts by key, and references to them (a key between two ampersands) inside values.
 #include <algorithm>
-#include <string_view>
 
+#include "components/Verbonix/TextReferences.h"
 #include "components/Verbonix/Verbonix.h"
 
 namespace qp {
-namespace {
-
-constexpr char kReferenceMark = '&';
-// The closing ampersand is looked for among this many characters.
-constexpr std::size_t kMaxKeyLength = 255;
-// An expansion ends, leaving the rest of the text as it stands, after this many references or
-// once its text would grow past this length, so that texts that refer to each other many times
-// over cannot make it run or grow without end.
-constexpr int kMaxReferences = 1024;
-constexpr std::size_t kMaxExpandedLength = 65536;
-
-}  // namespace
 
 // The state of one expansion, shared by the lookups it makes: the keys being expanded (a
 // reference to one of them counts as missing) and what remains of its budget.
 struct TVerbonix::TExpansion {
   std::vector<std::string> Keys;
-  int References = 0;
+  int Budget = kMaxReferences;
 };
 
 std::string TVerbonix::LookupText(const std::string& key) const {
@@ -51,24 +39,8 @@ std::string TVerbonix::LookupText(const std::string& key, TExpansion& expansion)
 }
 
 std::string TVerbonix::ExpandText(const std::string& text, TExpansion& expansion) const {
-  std::string s = text;
-  const std::size_t limit = std::max(kMaxExpandedLength, text.size());
-  while (expansion.References < kMaxReferences) {
-    // Only the first ampersand opens a reference; its partner is looked for from the second
-    // character after it on.
-    const std::size_t open = s.find(kReferenceMark);
-    if (open == std::string::npos || open + 2 > s.size()) break;
-    const std::size_t length =
-        std::string_view(s).substr(open + 2, kMaxKeyLength).find(kReferenceMark);
-    if (length == std::string::npos) break;
-    const std::string key = s.substr(open + 1, length + 1);
-    if (key.find(' ') != std::string::npos) break;
-    ++expansion.References;
-    const std::string replacement = LookupText(key, expansion);
-    if (s.size() - (key.size() + 2) + replacement.size() > limit) break;
-    s.replace(open, key.size() + 2, replacement);
-  }
-  return s;
+  return ExpandReferences(text, expansion.Budget,
+                          [&](const std::string& key) { return LookupText(key, expansion); });
 }
 
 }  // namespace qp
