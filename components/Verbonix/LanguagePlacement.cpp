@@ -17,13 +17,6 @@ std::uint64_t KindAndNumber(TEntryKind kind, std::int32_t number) {
          static_cast<std::uint32_t>(number);
 }
 
-std::unique_ptr<TIcon> CopyOfIcon(const TIcon* icon) {
-  if (icon == nullptr) return nullptr;
-  auto copy = std::make_unique<TIcon>();
-  copy->Assign(*icon);
-  return copy;
-}
-
 }  // namespace
 
 TLanguagePlacement::TLanguagePlacement(TVerbonix& engine)

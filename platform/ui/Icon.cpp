@@ -42,6 +42,13 @@ void TIcon::Assign(const TPersistent& source) {
   if (icon != this) SetImage(icon->file_, icon->width_, icon->height_);
 }
 
+std::unique_ptr<TIcon> CopyOfIcon(const TIcon* icon) {
+  if (icon == nullptr) return nullptr;
+  auto copy = std::make_unique<TIcon>();
+  copy->Assign(*icon);
+  return copy;
+}
+
 TIconHandle TIcon::Handle() const {
   if (handle_ == 0 && file_ != nullptr) handle_ = GraphicsDevice().CreateIconHandle(*file_);
   return handle_;

@@ -48,4 +48,7 @@ class TIcon : public TGraphic {
   mutable TIconHandle handle_ = 0;
 };
 
+// A copy of icon with its own handle; nullptr for none.
+std::unique_ptr<TIcon> CopyOfIcon(const TIcon* icon);
+
 }  // namespace qp

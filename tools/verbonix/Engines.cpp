@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/StandardControls.h"
 #include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/ToolError.h"
@@ -17,13 +18,6 @@ namespace {
 TForm& HostForm() {
   static TForm host(nullptr);
   return host;
-}
-
-std::unique_ptr<TIcon> CopyOfIcon(const TIcon* icon) {
-  if (icon == nullptr) return nullptr;
-  auto copy = std::make_unique<TIcon>();
-  copy->Assign(*icon);
-  return copy;
 }
 
 }  // namespace
