@@ -26,10 +26,6 @@ std::pmr::string TargetText(const TLanguageEntry& entry, std::pmr::memory_resour
   return key;
 }
 
-bool IsText(const TLanguageEntry& entry) {
-  return !entry.PropertyName.empty() && entry.PropertyName.front() == '#';
-}
-
 }  // namespace
 
 // The components of the form as the entries see them: a component being removed is no longer
@@ -132,7 +128,7 @@ void TVerbonix::RebuildBaseEntries() {
   for (int i = 0; i < stored; ++i) {
     const TLanguageEntry* entry = FLanguages.Items(i);
     if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != 0) continue;
-    if (IsText(*entry)) {
+    if (entry->IsProgramText()) {
       targets.insert(TargetText(*entry, &memory));
     } else {
       RemoveEntry(i);

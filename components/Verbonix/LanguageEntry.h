@@ -47,6 +47,9 @@ class TLanguageEntry : public TObject {
   // A property entry's value, or a language entry's name.
   std::string Value;
 
+  // Whether the entry holds a program text, kept under "#" and its key, rather than a value.
+  bool IsProgramText() const { return !PropertyName.empty() && PropertyName.front() == '#'; }
+
  private:
   std::variant<TComponent*, std::unique_ptr<TIcon>> target_;
 };

@@ -51,10 +51,6 @@ std::optional<std::uintptr_t> SystemMenuCommand(std::string_view name) {
   return std::nullopt;
 }
 
-bool IsText(const TLanguageEntry& entry) {
-  return !entry.PropertyName.empty() && entry.PropertyName.front() == '#';
-}
-
 // The string kinds, and the character kinds that read and take one character of a text.
 bool HoldsText(const TPropInfo& property) {
   switch (property.Kind()) {
@@ -182,7 +178,7 @@ bool TVerbonix::ApplyEntry(const TLanguageEntry& entry) {
 }
 
 bool TVerbonix::ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists) {
-  if (IsText(entry)) return false;
+  if (entry.IsProgramText()) return false;
   // A setter may change the table and free the entry, so nothing of it is read afterwards.
   const std::string value = entry.Value;
   TObject* target = entry.Component();
@@ -235,7 +231,7 @@ bool TVerbonix::ApplyPseudoProperty(const std::string& name, const std::string& 
 }
 
 std::string TVerbonix::ReadEntryValue(const TLanguageEntry& entry) {
-  if (IsText(entry)) return {};
+  if (entry.IsProgramText()) return {};
   if (entry.PropInfo == nullptr)
     return entry.Kind == ekProperty ? ReadPseudoProperty(entry.PropertyName) : std::string();
   const TObject* target = entry.Component();

@@ -40,10 +40,6 @@ struct TargetKeyHash {
   }
 };
 
-bool IsText(const TLanguageEntry& entry) {
-  return !entry.PropertyName.empty() && entry.PropertyName.front() == '#';
-}
-
 // The first engine of form, or nullptr.
 TVerbonix* EngineOf(const TComponent& form) {
   for (int i = 0; i < form.ComponentCount(); ++i) {
@@ -118,7 +114,7 @@ void TVerbonix::ForEachValueOf(std::int32_t language, Apply apply) {
     if (FLanguages.Version() != version) return;
     const TLanguageEntry* entry = FLanguages.Items(position);
     if (entry != nullptr && entry->Kind == ekProperty && entry->LanguageNo == language &&
-        !IsText(*entry)) {
+        !entry->IsProgramText()) {
       apply(*entry);
     }
   }

@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace qp {
-namespace {
-
-constexpr char kTextMark = '#';
-
-}  // namespace
 
 void TTableIndex::Update(const TLanguageTable& table) const {
   if (version_ == table.Version()) return;
@@ -22,7 +17,7 @@ void TTableIndex::Update(const TLanguageTable& table) const {
     byLanguage_[entry->LanguageNo].push_back(i);
     if (entry->Kind == ekLanguage) {
       languages_.push_back({entry, i});
-    } else if (i > 0 && !entry->PropertyName.empty() && entry->PropertyName.front() == kTextMark) {
+    } else if (i > 0 && entry->IsProgramText()) {
       texts_[entry->PropertyName.substr(1)].push_back({entry->LanguageNo, entry});
     }
   }

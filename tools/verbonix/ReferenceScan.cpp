@@ -7,13 +7,9 @@
 
 namespace qp::verbonix {
 
-bool IsTextEntry(const TLanguageEntry& entry) {
-  return !entry.PropertyName.empty() && entry.PropertyName.front() == '#';
-}
-
 TReferenceScan::TReferenceScan(const TVerbonix& table, std::int32_t language) {
   for (const TLanguageEntry* entry : EntriesOf(table, language)) {
-    if (IsTextEntry(*entry)) texts_.try_emplace(entry->PropertyName.substr(1), entry);
+    if (entry->IsProgramText()) texts_.try_emplace(entry->PropertyName.substr(1), entry);
   }
 }
 

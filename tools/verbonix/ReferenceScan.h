@@ -41,7 +41,4 @@ class TReferenceScan {
   std::set<std::vector<std::string>> cyclesSeen_;
 };
 
-// Whether an entry holds a program text ("#" and a key) rather than a property's value.
-bool IsTextEntry(const TLanguageEntry& entry);
-
 }  // namespace qp::verbonix

@@ -81,8 +81,7 @@ std::string TStandInForm::Reason(const TLanguageEntry& entry) const {
   const TComponent* component = isForm ? this : found != byName_.end() ? found->second : nullptr;
   if (component == nullptr)
     return "the form " + std::string(ClassName()) + " has no component " + entry.ComponentName;
-  if (!entry.PropertyName.empty() && entry.PropertyName.front() == '#')
-    return "texts belong to the engine, not to " + entry.ComponentName;
+  if (entry.IsProgramText()) return "texts belong to the engine, not to " + entry.ComponentName;
   return std::string(component->ClassName()) + " has no property " + entry.PropertyName;
 }
 

@@ -54,7 +54,7 @@ void CheckReferences(const TVerbonix& table, TCheckReport& report) {
     TReferenceScan scan(table, language);
     for (const TLanguageEntry* entry : EntriesOf(table, language)) {
       if (!mayRefer(*entry)) continue;
-      if (IsTextEntry(*entry)) {
+      if (entry->IsProgramText()) {
         scan.Lookup(entry->PropertyName.substr(1), TargetName(*entry));
       } else {
         scan.Expand(entry->Value, TargetName(*entry));
@@ -65,7 +65,7 @@ void CheckReferences(const TVerbonix& table, TCheckReport& report) {
       for (const TLanguageEntry* entry : EntriesOf(table, language))
         translated.emplace(*entry);
       for (const TLanguageEntry* entry : EntriesOf(table, 0)) {
-        if (mayRefer(*entry) && !IsTextEntry(*entry) && !translated.contains(TTargetKey(*entry)))
+        if (mayRefer(*entry) && !entry->IsProgramText() && !translated.contains(TTargetKey(*entry)))
           scan.Expand(entry->Value, TargetName(*entry) + " (the base language's value)");
       }
     }
