@@ -41,12 +41,6 @@ struct TPropertyKeyHash {
   }
 };
 
-std::string KeyOf(const TLanguageEntry& entry) {
-  std::string key = entry.ComponentName + "." + entry.PropertyName;
-  if (entry.SubIndex >= 0) key += "%" + std::to_string(entry.SubIndex);
-  return key;
-}
-
 // The entry that a key stands for, or nullptr for a key without ".". The property name may hold
 // dots itself. A sub-index that is no number raises EConvertError.
 std::unique_ptr<TLanguageEntry> EntryOfKey(std::string_view key, std::int32_t language) {
@@ -157,7 +151,7 @@ bool TVerbonix::SaveIniLanguageFile(const std::string& fileName) {
       continue;
     auto& section = keys[entry->LanguageNo];
     if (section.empty()) order.push_back(entry->LanguageNo);
-    section.emplace_back(KeyOf(*entry), entry->Value);
+    section.emplace_back(TargetName(*entry), entry->Value);
   }
   TIniFile ini(ProfileFileName(ExpandProgramDir(fileName)));
   bool written = true;

@@ -27,4 +27,10 @@ void TLanguageEntry::SetIcon(std::unique_ptr<TIcon> icon) {
   target_ = std::move(icon);
 }
 
+std::string TargetName(const TLanguageEntry& entry) {
+  std::string name = entry.ComponentName + "." + entry.PropertyName;
+  if (entry.SubIndex >= 0) name += "%" + std::to_string(entry.SubIndex);
+  return name;
+}
+
 }  // namespace qp

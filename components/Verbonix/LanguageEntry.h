@@ -54,4 +54,8 @@ class TLanguageEntry : public TObject {
   std::variant<TComponent*, std::unique_ptr<TIcon>> target_;
 };
 
+// What a property entry translates: "Component.Property", with "%" and the sub-index for a line,
+// item or nested property; an INI language file's key.
+std::string TargetName(const TLanguageEntry& entry);
+
 }  // namespace qp

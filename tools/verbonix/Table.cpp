@@ -67,10 +67,4 @@ std::size_t TTargetKeyHash::operator()(const TTargetKey& key) const noexcept {
          static_cast<std::size_t>(static_cast<std::uint32_t>(key.SubIndex));
 }
 
-std::string TargetName(const TLanguageEntry& entry) {
-  std::string name = entry.ComponentName + "." + entry.PropertyName;
-  if (entry.SubIndex >= 0) name += "%" + std::to_string(entry.SubIndex);
-  return name;
-}
-
 }  // namespace qp::verbonix

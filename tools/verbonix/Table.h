@@ -40,8 +40,4 @@ struct TTargetKeyHash {
   std::size_t operator()(const TTargetKey& key) const noexcept;
 };
 
-// What an entry translates: "Component.Property", with "%" and the sub-index for a line, item
-// or nested property, as an INI language file writes its keys.
-std::string TargetName(const TLanguageEntry& entry);
-
 }  // namespace qp::verbonix
