@@ -1,33 +1,18 @@
 #include "tools/verbonix/IniDocument.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/system/Files.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
-namespace {
-
-// The name the engine is given: the system's profile functions look for a name without a
-// directory in the system's own folder, not in the current one.
-std::string FullName(const std::string& name) {
-  std::error_code ignored;
-  const std::filesystem::path full = std::filesystem::absolute(name, ignored);
-  return full.empty() ? name : full.string();
-}
-
-}  // namespace
-
 std::unique_ptr<TIniDocument> TIniDocument::Read(const std::string& fileName) {
   if (const int code = FileCheckExists(fileName); code != FileError::Success)
     FailFileCode(fileName, code);
   auto document = Target(fileName);
   TSection section{std::nullopt, NewEngine()};
   if (!EngineCall(fileName,
-                  [&] { return section.Engine->LoadIniLanguageFile(FullName(fileName)); }))
+                  [&] { return section.Engine->LoadIniLanguageFile(fileName); }))
     FailFile(fileName, "the engine could not read it");
   KeepStoredRecords(*section.Engine);
   document->Sections().push_back(std::move(section));
@@ -44,7 +29,7 @@ void TIniDocument::Save() {
     // The engine names each language's section after the line of its list.
     section.Engine->RefreshItems(false);
     if (!EngineCall(FileName(),
-                    [&] { return section.Engine->SaveIniLanguageFile(FullName(staged.Name())); }))
+                    [&] { return section.Engine->SaveIniLanguageFile(staged.Name()); }))
       FailFile(FileName(), "the engine could not write every entry");
   }
   staged.Commit();

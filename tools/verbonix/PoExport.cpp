@@ -127,12 +127,11 @@ int RunPoExport(const TArguments& arguments, std::ostream& out) {
   std::vector<const TSection*> sections;
   std::string messages;
   for (const TSection& section : document->Sections()) {
-    const TLanguageEntry* translated = FindLanguageNamed(*section.Engine, *language);
-    const TLanguageEntry* original =
-        source ? FindLanguageNamed(*section.Engine, *source) : section.Engine->Languages().Items(0);
-    if (translated == nullptr || original == nullptr) continue;
+    const std::int32_t translated = section.Engine->FindLanguage(*language, true);
+    const std::int32_t original = source ? section.Engine->FindLanguage(*source, true) : 0;
+    if (translated == -1 || original == -1) continue;
     sections.push_back(&section);
-    messages += SectionMessages(section, translated->LanguageNo, original->LanguageNo);
+    messages += SectionMessages(section, translated, original);
   }
   if (sections.empty()) {
     FailFile(document->FileName(), "has no language " + Cp1252ToUtf8(*language) +

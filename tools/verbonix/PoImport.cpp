@@ -155,13 +155,11 @@ int RunPoImport(const TArguments& arguments, std::ostream& /*out*/) {
 
   std::unordered_map<const TSection*, TSectionImport> imports;
   for (TSection& section : document->Sections()) {
-    const TLanguageEntry* translated = FindLanguageNamed(*section.Engine, *language);
-    const TLanguageEntry* source = sourceName.empty()
-                                       ? section.Engine->Languages().Items(0)
-                                       : FindLanguageNamed(*section.Engine, sourceName);
-    if (translated != nullptr && source != nullptr)
-      imports.emplace(&section,
-                      PrepareSection(section, translated->LanguageNo, source->LanguageNo));
+    const std::int32_t translated = section.Engine->FindLanguage(*language, true);
+    const std::int32_t source =
+        sourceName.empty() ? 0 : section.Engine->FindLanguage(sourceName, true);
+    if (translated != -1 && source != -1)
+      imports.emplace(&section, PrepareSection(section, translated, source));
   }
   if (imports.empty()) {
     FailFile(document->FileName(), "has no language " + Cp1252ToUtf8(*language) +

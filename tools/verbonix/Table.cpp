@@ -54,13 +54,6 @@ std::string LanguageName(const TVerbonix& engine, std::int32_t language) {
   return "language " + std::to_string(language);
 }
 
-const TLanguageEntry* FindLanguageNamed(const TVerbonix& engine, const std::string& name) {
-  for (const TLanguageEntry* entry : LanguagesOf(engine)) {
-    if (entry->Value == name) return entry;
-  }
-  return nullptr;
-}
-
 std::size_t TTargetKeyHash::operator()(const TTargetKey& key) const noexcept {
   const std::hash<std::string_view> hash;
   return (hash(key.Component) * 31 + hash(key.Property)) * 31 +

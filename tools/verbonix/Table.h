@@ -22,9 +22,6 @@ std::vector<std::int32_t> LanguageNumbersOf(const TVerbonix& engine);
 // The name of language number, or "language n" when no language entry has that number.
 std::string LanguageName(const TVerbonix& engine, std::int32_t language);
 
-// The language entry of that name; nullptr when there is none.
-const TLanguageEntry* FindLanguageNamed(const TVerbonix& engine, const std::string& name);
-
 // What an entry translates, as a key made of the entry's own texts: valid while the entry is.
 struct TTargetKey {
   std::string_view Component;
