@@ -3,25 +3,19 @@
 #include "app/AboutBox.h"
 #include "app/MainForm.h"
 #include "app/Settings.h"
-#include "components/TrayIcon.h"
-#include "components/Vcombbox.h"
+#include "components/Registration.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/Class.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/StandardControls.h"
 #include "platform/ui/ws/Windowing.h"
 
 namespace qp {
 
 void RegisterQuietpaneClasses() {
-  RegisterStandardControls();
-  RegisterClass(TVComboBox::ClassInfo());
-  RegisterClass(TVerbonix::ClassInfo());
-  for (const TClass* type :
-       {&TTrayIcon::ClassInfo(), &TMainForm::ClassInfo(), &TAboutBox::ClassInfo()}) {
-    RegisterClass(*type);
-  }
+  RegisterComponentClasses();
+  RegisterClass(TMainForm::ClassInfo());
+  RegisterClass(TAboutBox::ClassInfo());
 }
 
 void StartQuietpane() {

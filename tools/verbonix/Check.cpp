@@ -1,14 +1,20 @@
 // verbonix check: what a translator or maintainer should look at in the tables of files.
 #include <map>
 #include <ostream>
-#include <set>
 
 #include "tools/verbonix/Checks.h"
 #include "tools/verbonix/Commands.h"
 #include "tools/verbonix/FormDocument.h"
+#include "tools/verbonix/SafeFile.h"
 
 namespace qp::verbonix {
 namespace {
+
+// A form given with --form: only its components matter, not its engines' tables.
+struct TFormFile {
+  std::string FileName;
+  TFormObject Tree;
+};
 
 // The form a section's engine lives on: its description and the engine's name there.
 struct TEngineOnForm {
@@ -19,13 +25,12 @@ struct TEngineOnForm {
 
 // The engines of the forms that load a section: the one its name names, or, for an INI file,
 // which every engine may load, the first engine of every form.
-std::vector<TEngineOnForm> EnginesOf(const TSection& section,
-                                     const std::vector<std::unique_ptr<TFormDocument>>& forms) {
+std::vector<TEngineOnForm> EnginesOf(const TSection& section, const std::vector<TFormFile>& forms) {
   std::vector<TEngineOnForm> engines;
-  for (const auto& form : forms) {
-    for (const TFormObject* engine : EngineObjectsOf(form->Tree())) {
-      if (!section.Name || form->Tree().ClassName + engine->Name == *section.Name) {
-        engines.push_back({&form->FileName(), &form->Tree(), engine->Name});
+  for (const TFormFile& form : forms) {
+    for (const TFormObject* engine : EngineObjectsOf(form.Tree)) {
+      if (!section.Name || form.Tree.ClassName + engine->Name == *section.Name) {
+        engines.push_back({&form.FileName, &form.Tree, engine->Name});
         break;
       }
     }
@@ -59,8 +64,8 @@ void CheckBindings(const TVerbonix& table, const std::vector<TEngineOnForm>& eng
   }
 }
 
-int CheckSection(const TDocument& document, std::size_t index,
-                 const std::vector<std::unique_ptr<TFormDocument>>& forms, std::ostream& out) {
+int CheckSection(const TDocument& document, std::size_t index, const std::vector<TFormFile>& forms,
+                 std::ostream& out) {
   const TSection& section = document.Sections()[index];
   const TVerbonix& table = *section.Engine;
   TCheckReport report;
@@ -83,13 +88,13 @@ int CheckSection(const TDocument& document, std::size_t index,
 
 }  // namespace
 
-int RunCheck(const TArguments& arguments, std::ostream& out) {
-  std::vector<std::unique_ptr<TFormDocument>> forms;
+int RunCheck(const TArguments& arguments, std::ostream& out, std::ostream& err) {
+  std::vector<TFormFile> forms;
   for (const std::string& form : arguments.Values("--form"))
-    forms.push_back(TFormDocument::Read(form));
+    forms.push_back({form, ParseFormFile(form, ReadFileBytes(form))});
   int problems = 0;
   for (const std::string& file : arguments.Positional()) {
-    const auto document = ReadDocument(file);
+    const auto document = ReadDocument(file, err);
     for (std::size_t i = 0; i < document->Sections().size(); ++i)
       problems += CheckSection(*document, i, forms, out);
   }

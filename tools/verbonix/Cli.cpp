@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "components/Registration.h"
 #include "tools/verbonix/Commands.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/ToolError.h"
@@ -16,7 +17,7 @@ struct TCommand {
   std::size_t MinFiles;
   std::size_t MaxFiles;
   std::vector<TOptionSpec> Options;
-  int (*Action)(const TArguments&, std::ostream&);
+  int (*Action)(const TArguments&, std::ostream&, std::ostream&);
   std::string_view Help;
 };
 
@@ -123,7 +124,8 @@ std::string Name(const TCommand& command) {
   return name;
 }
 
-int RunCommand(const TCommand& command, const std::vector<std::string>& words, std::ostream& out) {
+int RunCommand(const TCommand& command, const std::vector<std::string>& words, std::ostream& out,
+               std::ostream& err) {
   const TArguments arguments(words, command.Options);
   if (arguments.WantsHelp()) {
     out << command.Help << '\n' << kFileKinds;
@@ -132,8 +134,8 @@ int RunCommand(const TCommand& command, const std::vector<std::string>& words, s
   const std::size_t files = arguments.Positional().size();
   if (files < command.MinFiles || files > command.MaxFiles)
     throw TUsageError(files < command.MinFiles ? "too few arguments" : "too many arguments");
-  RegisterToolClasses();
-  return command.Action(arguments, out);
+  RegisterComponentClasses();
+  return command.Action(arguments, out, err);
 }
 
 }  // namespace
@@ -151,11 +153,9 @@ int Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   try {
     return RunCommand(
         *command, {words.begin() + static_cast<std::ptrdiff_t>(command->Words.size()), words.end()},
-        out);
+        out, err);
   } catch (const TUsageError& error) {
     err << Name(*command) << ": " << error.what() << " (see " << Name(*command) << " --help)\n";
-  } catch (const TFileError& error) {
-    err << "verbonix: " << error.what() << '\n';
   } catch (const std::exception& error) {
     err << "verbonix: " << error.what() << '\n';
   } catch (...) {

@@ -73,12 +73,12 @@ void PutIntoLanguageFile(std::vector<TSection> chosen, TDocument& target) {
 
 }  // namespace
 
-int RunConvert(const TArguments& arguments, std::ostream& /*out*/) {
+int RunConvert(const TArguments& arguments, std::ostream& /*out*/, std::ostream& err) {
   const std::string& from = arguments.Positional()[0];
   const std::string& to = arguments.Positional()[1];
-  const auto source = ReadDocument(from);
+  const auto source = ReadDocument(from, err);
   std::vector<TSection> chosen = ChosenSections(*source, arguments.Name("--section"));
-  const auto target = TargetDocument(to);
+  const auto target = TargetDocument(to, err);
   switch (target->Kind()) {
     case TFileKind::Form:
       PutIntoForm(std::move(chosen), *target);

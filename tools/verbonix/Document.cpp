@@ -19,7 +19,7 @@ TFileKind KindOf(std::string_view fileName) {
   return TFileKind::IniFile;
 }
 
-std::unique_ptr<TDocument> ReadDocument(const std::string& fileName) {
+std::unique_ptr<TDocument> ReadDocument(const std::string& fileName, std::ostream& err) {
   switch (KindOf(fileName)) {
     case TFileKind::LanguageFile:
       return TLanguageFileDocument::Read(fileName);
@@ -28,10 +28,10 @@ std::unique_ptr<TDocument> ReadDocument(const std::string& fileName) {
     case TFileKind::Form:
       break;
   }
-  return TFormDocument::Read(fileName);
+  return TFormDocument::Read(fileName, err);
 }
 
-std::unique_ptr<TDocument> TargetDocument(const std::string& fileName) {
+std::unique_ptr<TDocument> TargetDocument(const std::string& fileName, std::ostream& err) {
   switch (KindOf(fileName)) {
     case TFileKind::LanguageFile:
       return TLanguageFileDocument::Target(fileName);
@@ -40,7 +40,7 @@ std::unique_ptr<TDocument> TargetDocument(const std::string& fileName) {
     case TFileKind::Form:
       break;
   }
-  return TFormDocument::Read(fileName);
+  return TFormDocument::Read(fileName, err);
 }
 
 }  // namespace qp::verbonix

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,11 +58,12 @@ class TDocument {
 };
 
 // Every table of the file; TFileError when the file cannot be read or is not of its kind.
-std::unique_ptr<TDocument> ReadDocument(const std::string& fileName);
+// Notes on what is left out go to err.
+std::unique_ptr<TDocument> ReadDocument(const std::string& fileName, std::ostream& err);
 
 // A document to save tables into: a form description must exist and is read; a language or INI
 // file starts without sections, and saving keeps what the file holds of other engines, as the
 // engine's own save does.
-std::unique_ptr<TDocument> TargetDocument(const std::string& fileName);
+std::unique_ptr<TDocument> TargetDocument(const std::string& fileName, std::ostream& err);
 
 }  // namespace qp::verbonix

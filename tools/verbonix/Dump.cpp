@@ -89,8 +89,8 @@ void DumpJson(const TDocument& document, std::ostream& out) {
 
 }  // namespace
 
-int RunDump(const TArguments& arguments, std::ostream& out) {
-  const auto document = ReadDocument(arguments.Positional().at(0));
+int RunDump(const TArguments& arguments, std::ostream& out, std::ostream& err) {
+  const auto document = ReadDocument(arguments.Positional().at(0), err);
   if (arguments.Has("--json")) {
     DumpJson(*document, out);
   } else {

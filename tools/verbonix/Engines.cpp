@@ -1,14 +1,10 @@
 #include "tools/verbonix/Engines.h"
 
-#include "components/TrayIcon.h"
-#include "components/Vcombbox.h"
 #include "platform/backends/headless/Dialogs.h"
-#include "platform/core/Class.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Icon.h"
-#include "platform/ui/StandardControls.h"
 #include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/ToolError.h"
 
@@ -21,14 +17,6 @@ TForm& HostForm() {
 }
 
 }  // namespace
-
-void RegisterToolClasses() {
-  RegisterStandardControls();
-  for (const TClass* type :
-       {&TVComboBox::ClassInfo(), &TTrayIcon::ClassInfo(), &TVerbonix::ClassInfo()}) {
-    RegisterClass(*type);
-  }
-}
 
 std::unique_ptr<TVerbonix> NewEngine() {
   auto engine = std::make_unique<TVerbonix>(nullptr);

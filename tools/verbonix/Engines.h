@@ -10,10 +10,6 @@
 
 namespace qp::verbonix {
 
-// Makes the classes of form descriptions known by name: the standard controls and the
-// components. Runs once; later calls change nothing.
-void RegisterToolClasses();
-
 // An engine that holds one table for the tool: on no form, so that it binds nothing, but placed
 // in a hidden control, as the engine needs to answer language numbers.
 std::unique_ptr<TVerbonix> NewEngine();

@@ -1,7 +1,7 @@
 #include "tools/verbonix/FormDocument.h"
 
 #include <algorithm>
-#include <iostream>
+#include <ostream>
 
 #include "platform/core/MemoryStream.h"
 #include "platform/core/StringList.h"
@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::string_view kDataProperty = "LanguagesData";
 constexpr std::string_view kStepIndent = "  ";
-
-std::string Place(const std::string& fileName, TFormPosition position) {
-  return fileName + "(" + std::to_string(position.Line) + "," + std::to_string(position.Column) +
-         ")";
-}
 
 void CollectEngines(const TFormObject& object, std::vector<const TFormObject*>& engines) {
   if (SameText(object.ClassName, TVerbonix::ClassInfo().ClassName())) engines.push_back(&object);
@@ -60,7 +55,7 @@ TSection ReadSection(const std::string& fileName, const std::string& formClass,
   AssignItems(engine, object);
   const TFormProperty* data = FindFormProperty(object, kDataProperty);
   if (data == nullptr) return section;
-  const std::string where = Place(fileName, data->Value.Position);
+  const std::string where = FormPlace(fileName, data->Value.Position);
   if (data->Value.Kind != TFormValueKind::Binary)
     FailFile(where, std::string(kDataProperty) + " of " + object.Name + " is no binary block");
   TBytesStream stream(data->Value.Text);
@@ -107,23 +102,25 @@ const TFormProperty* FindFormProperty(const TFormObject& object, std::string_vie
 TFormDocument::TFormDocument(const std::string& fileName, std::string text, TFormObject tree)
     : TDocument(fileName, TFileKind::Form), text_(std::move(text)), tree_(std::move(tree)) {}
 
-std::unique_ptr<TFormDocument> TFormDocument::Read(const std::string& fileName) {
-  std::string text = ReadFileBytes(fileName);
-  TFormObject tree;
+TFormObject ParseFormFile(const std::string& fileName, const std::string& text) {
   try {
-    tree = ParseFormDescription(text, fileName);
+    return ParseFormDescription(text, fileName);
   } catch (const EFormError& error) {
     // The platform's message is in the program's code page; the file's name as it was given.
-    const std::string place = Place(fileName, {error.Line(), error.Column()});
-    const std::string_view message = error.what();
-    throw TFileError(place + Cp1252ToUtf8(message.substr(std::min(place.size(), message.size()))));
+    throw TFileError(FormPlace(fileName, {error.Line(), error.Column()}) + ": " +
+                     Cp1252ToUtf8(error.Text()));
   }
+}
+
+std::unique_ptr<TFormDocument> TFormDocument::Read(const std::string& fileName, std::ostream& err) {
+  std::string text = ReadFileBytes(fileName);
+  TFormObject tree = ParseFormFile(fileName, text);
   std::unique_ptr<TFormDocument> document(
       new TFormDocument(fileName, std::move(text), std::move(tree)));
   for (const TFormObject* object : EngineObjectsOf(document->tree_)) {
     if (KeepsTableInLanguageFile(*object)) {
-      std::cerr << "verbonix: note: " << Place(fileName, object->Position) << ": " << object->Name
-                << " keeps its table in a language file and is left out\n";
+      err << "verbonix: note: " << FormPlace(fileName, object->Position) << ": " << object->Name
+          << " keeps its table in a language file and is left out\n";
       continue;
     }
     document->Sections().push_back(ReadSection(fileName, document->tree_.ClassName, *object));
@@ -144,7 +141,7 @@ void TFormDocument::Save() {
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     const TFormObject& object = *engines_[i];
     const std::string bytes =
-        Written(*Sections()[i].Engine, Place(FileName(), object.Position) + ": " + object.Name);
+        Written(*Sections()[i].Engine, FormPlace(FileName(), object.Position) + ": " + object.Name);
     if (const TFormProperty* data = FindFormProperty(object, kDataProperty)) {
       if (data->Value.Text == bytes) continue;
       const std::string indent =

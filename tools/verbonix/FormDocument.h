@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ namespace qp::verbonix {
 class TFormDocument final : public TDocument {
  public:
   // TFileError naming the file, line and column for a description that does not parse or an
-  // engine whose "LanguagesData" cannot be read.
-  static std::unique_ptr<TFormDocument> Read(const std::string& fileName);
+  // engine whose "LanguagesData" cannot be read; the notes go to err.
+  static std::unique_ptr<TFormDocument> Read(const std::string& fileName, std::ostream& err);
 
   const TFormObject& Tree() const { return tree_; }
   // The description's object of the engine of a section.
@@ -36,6 +37,10 @@ class TFormDocument final : public TDocument {
   TFormObject tree_;
   std::vector<const TFormObject*> engines_;
 };
+
+// The syntax tree of the description text read from fileName; TFileError naming the file, line
+// and column when it does not parse.
+TFormObject ParseFormFile(const std::string& fileName, const std::string& text);
 
 // The engines that the description holds, in its order.
 std::vector<const TFormObject*> EngineObjectsOf(const TFormObject& tree);

@@ -11,8 +11,7 @@ std::unique_ptr<TIniDocument> TIniDocument::Read(const std::string& fileName) {
     FailFileCode(fileName, code);
   auto document = Target(fileName);
   TSection section{std::nullopt, NewEngine()};
-  if (!EngineCall(fileName,
-                  [&] { return section.Engine->LoadIniLanguageFile(fileName); }))
+  if (!EngineCall(fileName, [&] { return section.Engine->LoadIniLanguageFile(fileName); }))
     FailFile(fileName, "the engine could not read it");
   KeepStoredRecords(*section.Engine);
   document->Sections().push_back(std::move(section));
@@ -28,8 +27,7 @@ void TIniDocument::Save() {
   for (TSection& section : Sections()) {
     // The engine names each language's section after the line of its list.
     section.Engine->RefreshItems(false);
-    if (!EngineCall(FileName(),
-                    [&] { return section.Engine->SaveIniLanguageFile(staged.Name()); }))
+    if (!EngineCall(FileName(), [&] { return section.Engine->SaveIniLanguageFile(staged.Name()); }))
       FailFile(FileName(), "the engine could not write every entry");
   }
   staged.Commit();

@@ -5,6 +5,7 @@
 #include "components/Verbonix/LanguageDataFormat.h"
 #include "components/Verbonix/LanguageFileFormat.h"
 #include "platform/system/Files.h"
+#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/ToolError.h"
@@ -52,7 +53,9 @@ std::unique_ptr<TLanguageFileDocument> TLanguageFileDocument::Read(const std::st
   std::unique_ptr<TLanguageFileDocument> document(new TLanguageFileDocument(fileName));
   for (TSectionPlace& place : WalkSections(fileName)) {
     TSection section{place.Name, NewEngine()};
-    EngineCall(fileName, [&] { return section.Engine->LoadLanguageFile(fileName, place.Name); });
+    if (!EngineCall(fileName,
+                    [&] { return section.Engine->LoadLanguageFile(fileName, place.Name); }))
+      FailFile(fileName, "the engine could not read the section " + Cp1252ToUtf8(place.Name));
     KeepStoredRecords(*section.Engine);
     document->Sections().push_back(std::move(section));
     document->merged_.push_back(std::move(place.Merged));

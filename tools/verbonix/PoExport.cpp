@@ -119,11 +119,11 @@ std::string SectionMessages(const TSection& section, std::int32_t language, std:
 
 }  // namespace
 
-int RunPoExport(const TArguments& arguments, std::ostream& out) {
+int RunPoExport(const TArguments& arguments, std::ostream& out, std::ostream& err) {
   const std::optional<std::string> language = arguments.Name("--language");
   if (!language) throw TUsageError("--language NAME is needed");
   const std::optional<std::string> source = arguments.Name("--source");
-  const auto document = ReadDocument(arguments.Positional()[0]);
+  const auto document = ReadDocument(arguments.Positional()[0], err);
   std::vector<const TSection*> sections;
   std::string messages;
   for (const TSection& section : document->Sections()) {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
@@ -44,7 +40,7 @@ class TPoReader {
     line = text_.substr(offset_, end == std::string_view::npos ? end : end - offset_);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     offset_ = end == std::string_view::npos ? text_.size() : end + 1;
-    if (line_ == 1 && StartsWith(line, "\xEF\xBB\xBF")) line.remove_prefix(3);
+    if (line_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     return true;
   }
 
@@ -61,15 +57,15 @@ class TPoReader {
   }
 
   void ReadComment(std::string_view line) {
-    if (StartsWith(line, "#~")) {
+    if (line.starts_with("#~")) {
       const std::string_view rest = Trimmed(line.substr(2));
-      if (StartsWith(rest, "msgid ")) {
+      if (rest.starts_with("msgid ")) {
         ++catalogue_.Obsolete;
         fuzzy_ = false;
       }
       return;
     }
-    if (StartsWith(line, "#,") && line.find("fuzzy") != std::string_view::npos) fuzzy_ = true;
+    if (line.starts_with("#,") && line.find("fuzzy") != std::string_view::npos) fuzzy_ = true;
   }
 
   void ReadKeyword(std::string_view line) {
@@ -92,7 +88,7 @@ class TPoReader {
     } else if (keyword == "msgstr") {
       Expect(TField::Id, keyword);
       field_ = TField::Translation;
-    } else if (StartsWith(keyword, "msgstr[")) {
+    } else if (keyword.starts_with("msgstr[")) {
       if (!message_ || !message_->Plural ||
           (field_ != TField::Plural && field_ < TField::Translation))
         Fail(std::string(keyword) + " without msgid_plural");
@@ -122,6 +118,7 @@ class TPoReader {
 
   void StartMessage() {
     Finish();
+    ignored_.clear();
     message_ = TPoMessage{};
     message_->Fuzzy = fuzzy_;
     message_->Line = line_;
@@ -256,8 +253,7 @@ std::string PoHeaderField(const std::string& header, std::string_view field) {
   while (start < header.size()) {
     const std::size_t end = std::min(header.find('\n', start), header.size());
     const std::string_view line(header.data() + start, end - start);
-    if (line.size() > field.size() && line.substr(0, field.size()) == field &&
-        line[field.size()] == ':') {
+    if (line.size() > field.size() && line.starts_with(field) && line[field.size()] == ':') {
       return std::string(Trimmed(line.substr(field.size() + 1)));
     }
     start = end + 1;

@@ -1,5 +1,4 @@
 // verbonix po import: the translations of a catalogue merged into a language.
-#include <iostream>
 #include <ostream>
 
 #include "platform/system/Strings.h"
@@ -65,9 +64,9 @@ TSection* FindSection(TDocument& document, const std::string& context, std::stri
       target = context;
       return &section;
     }
-    const std::string prefix = *section.Name + "|";
-    if (context.compare(0, prefix.size(), prefix) == 0) {
-      target = context.substr(prefix.size());
+    const std::size_t bar = section.Name->size();
+    if (context.starts_with(*section.Name) && bar < context.size() && context[bar] == '|') {
+      target = context.substr(bar + 1);
       return &section;
     }
   }
@@ -139,10 +138,10 @@ void Report(const TImportCounts& counts, std::ostream& err) {
 
 }  // namespace
 
-int RunPoImport(const TArguments& arguments, std::ostream& /*out*/) {
+int RunPoImport(const TArguments& arguments, std::ostream& /*out*/, std::ostream& err) {
   const std::optional<std::string> language = arguments.Name("--language");
   if (!language) throw TUsageError("--language NAME is needed");
-  const auto document = ReadDocument(arguments.Positional()[0]);
+  const auto document = ReadDocument(arguments.Positional()[0], err);
   const std::string& poName = arguments.Positional()[1];
   const TPoCatalogue catalogue = ReadPoCatalogue(poName, ReadFileBytes(poName));
   const TCatalogueText text(poName, catalogue);
@@ -188,7 +187,7 @@ int RunPoImport(const TArguments& arguments, std::ostream& /*out*/) {
     }
   }
   if (counts.Changed > 0) document->Save();
-  Report(counts, std::cerr);
+  Report(counts, err);
   return 0;
 }
 

@@ -21,11 +21,6 @@ const TClass& StandInClass(const std::string& name) {
   return *type;
 }
 
-std::string Place(const std::string& fileName, TFormPosition position) {
-  return fileName + "(" + std::to_string(position.Line) + "," + std::to_string(position.Column) +
-         ")";
-}
-
 }  // namespace
 
 TStandInForm::TStandInForm(const std::string& fileName, const TFormObject& tree)
@@ -45,7 +40,7 @@ TStandInForm::~TStandInForm() {
 void TStandInForm::AddComponents(const std::string& fileName, const TFormObject& object) {
   const TClass* type = FindClass(object.ClassName);
   if (type == nullptr || !type->InheritsFrom(TComponent::ClassInfo()) || !type->CanConstruct()) {
-    FailFile(Place(fileName, object.ClassPosition),
+    FailFile(FormPlace(fileName, object.ClassPosition),
              "the class " + object.ClassName + " is not known to verbonix");
   }
   try {
@@ -53,7 +48,7 @@ void TStandInForm::AddComponents(const std::string& fileName, const TFormObject&
     if (!object.Name.empty()) component->SetName(object.Name);
     byName_.try_emplace(UpperCase(object.Name), component);
   } catch (const Exception& error) {
-    FailFile(Place(fileName, object.Position), error.what());
+    FailFile(FormPlace(fileName, object.Position), error.what());
   }
   for (const TFormObject& child : object.Children)
     AddComponents(fileName, child);

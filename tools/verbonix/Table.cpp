@@ -31,11 +31,10 @@ std::vector<const TLanguageEntry*> EntriesOf(const TVerbonix& engine, std::int32
 
 std::vector<std::int32_t> LanguageNumbersOf(const TVerbonix& engine) {
   std::vector<std::int32_t> numbers;
+  std::set<std::int32_t> listed;
   for (const TLanguageEntry* language : LanguagesOf(engine)) {
-    if (std::find(numbers.begin(), numbers.end(), language->LanguageNo) == numbers.end())
-      numbers.push_back(language->LanguageNo);
+    if (listed.insert(language->LanguageNo).second) numbers.push_back(language->LanguageNo);
   }
-  const std::set<std::int32_t> listed(numbers.begin(), numbers.end());
   std::set<std::int32_t> others;
   const TLanguageTable& table = engine.Languages();
   for (int i = 0; i < table.Count(); ++i) {

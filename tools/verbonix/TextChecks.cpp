@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "components/Verbonix/TextReferences.h"
 #include "tools/verbonix/Checks.h"
 #include "tools/verbonix/ReferenceScan.h"
 #include "tools/verbonix/Table.h"
@@ -48,11 +49,14 @@ void CheckCoverage(const TVerbonix& table, TCheckReport& report) {
 void CheckReferences(const TVerbonix& table, TCheckReport& report) {
   // Only a text with an ampersand can hold a reference.
   const auto mayRefer = [](const TLanguageEntry& entry) {
-    return entry.Value.find('&') != std::string::npos;
+    return entry.Value.find(kReferenceMark) != std::string::npos;
   };
+  const std::vector<const TLanguageEntry*> base = EntriesOf(table, 0);
   for (std::int32_t language : LanguageNumbersOf(table)) {
     TReferenceScan scan(table, language);
-    for (const TLanguageEntry* entry : EntriesOf(table, language)) {
+    std::unordered_set<TTargetKey, TTargetKeyHash> translated;
+    for (const TLanguageEntry* entry : language == 0 ? base : EntriesOf(table, language)) {
+      translated.emplace(*entry);
       if (!mayRefer(*entry)) continue;
       if (entry->IsProgramText()) {
         scan.Lookup(entry->PropertyName.substr(1), TargetName(*entry));
@@ -61,10 +65,7 @@ void CheckReferences(const TVerbonix& table, TCheckReport& report) {
       }
     }
     if (language != 0) {
-      std::unordered_set<TTargetKey, TTargetKeyHash> translated;
-      for (const TLanguageEntry* entry : EntriesOf(table, language))
-        translated.emplace(*entry);
-      for (const TLanguageEntry* entry : EntriesOf(table, 0)) {
+      for (const TLanguageEntry* entry : base) {
         if (mayRefer(*entry) && !entry->IsProgramText() && !translated.contains(TTargetKey(*entry)))
           scan.Expand(entry->Value, TargetName(*entry) + " (the base language's value)");
       }
