@@ -7,8 +7,13 @@
 
 namespace qp {
 
-TBufferedReadStream::TBufferedReadStream(TStream& source, std::size_t bufferSize)
-    : source_(source), buffer_(std::max<std::size_t>(bufferSize, 1)) {
+namespace {
+
+constexpr std::size_t kBufferSize = 0x10000;
+
+}  // namespace
+
+TBufferedReadStream::TBufferedReadStream(TStream& source) : source_(source), buffer_(kBufferSize) {
   const std::int64_t position = source_.GetPosition();
   if (position < 0) throw EReadError();
   Restart(position);

@@ -14,9 +14,7 @@ namespace qp {
 // that cannot tell its position or size raises EReadError, as one that cannot read does.
 class TBufferedReadStream : public TStream {
  public:
-  static constexpr std::size_t kDefaultBufferSize = 0x10000;
-
-  explicit TBufferedReadStream(TStream& source, std::size_t bufferSize = kDefaultBufferSize);
+  explicit TBufferedReadStream(TStream& source);
 
   std::size_t Read(void* buffer, std::size_t count) override;
   std::size_t Write(const void* buffer, std::size_t count) override;

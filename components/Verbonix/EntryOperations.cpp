@@ -16,9 +16,7 @@ std::unique_ptr<TLanguageEntry> TVerbonix::CopyEntry(const TLanguageEntry& entry
   copy->ComponentName = entry.ComponentName;
   copy->ComponentIndex = entry.ComponentIndex;
   if (entry.Icon() != nullptr) {
-    auto icon = std::make_unique<TIcon>();
-    icon->Assign(*entry.Icon());
-    copy->SetIcon(std::move(icon));
+    copy->SetIcon(CopyOfIcon(entry.Icon()));
   } else {
     copy->SetComponent(entry.Component());
   }
@@ -59,8 +57,10 @@ void TVerbonix::RemoveEntry(int position) {
 
 void TVerbonix::ClearEntries() {
   if (FLanguages.Count() <= 1) return;
-  for (int i = 1; i < FLanguages.Count(); ++i)
-    RemoveEntry(i);
+  // Languages and values alike go, so there is nothing to look up per language.
+  for (int i = 1; i < FLanguages.Count(); ++i) {
+    if (FLanguages.Items(i) != nullptr) FLanguages.Free(i);
+  }
   FLanguages.Pack();
 }
 

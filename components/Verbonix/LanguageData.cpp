@@ -19,17 +19,7 @@
 namespace qp {
 namespace {
 
-// Every record list goes on while its records start with this word; the writer ends it with 0.
-constexpr std::int32_t kMoreRecords = 1;
-constexpr std::int32_t kEndOfList = 0;
 constexpr std::int32_t kFormatWord = 1;
-
-// The table holds its texts as zero-terminated ones were held: a zero byte ends them.
-std::string ReadTableText(TStream& stream) {
-  std::string text = ReadText(stream);
-  if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
-  return text;
-}
 
 // Only the low byte of a kind word counts.
 TEntryKind ReadKind(TStream& stream) {

@@ -54,4 +54,10 @@ void WriteText(TStream& stream, const std::string& text) {
   stream.WriteBuffer(text.data(), text.size());
 }
 
+std::string ReadTableText(TStream& stream) {
+  std::string text = ReadText(stream);
+  if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
+  return text;
+}
+
 }  // namespace qp

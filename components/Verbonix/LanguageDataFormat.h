@@ -23,6 +23,13 @@ void WriteNumber(TStream& stream, std::int32_t value, bool wide);
 // included.
 std::string ReadText(TStream& stream);
 void WriteText(TStream& stream, const std::string& text);
+// A text of the table: the table holds its texts as zero-terminated ones were held, so a zero
+// byte ends them.
+std::string ReadTableText(TStream& stream);
+
+// Every record list goes on while its records start with this word; the writer ends it with 0.
+constexpr std::int32_t kMoreRecords = 1;
+constexpr std::int32_t kEndOfList = 0;
 
 // Each icon of a language takes this many bytes, whatever the length of its icon file: the size
 // of a file of one 32 by 32 image in 16 colours.

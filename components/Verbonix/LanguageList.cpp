@@ -1,5 +1,6 @@
 // The engine's own drop-down list: one item per listed language, carrying its language entry.
 #include <vector>
+#include "components/Verbonix/ValueWalk.h"
 #include "components/Verbonix/Verbonix.h"
 
 #include "platform/core/StringList.h"
@@ -39,16 +40,9 @@ void TVerbonix::RefreshItems(bool translate) {
     }
     // The engine's own translated properties, its language names among them, come back.
     if (!IsDesigning() && FLanguages.Count() > 0 && translate) {
-      // A copy, left as soon as an applied entry changes the table and may free the others.
-      const std::vector<TLanguageEntry*> own = FTextIndex.EntriesOf(FLanguages, Name());
-      const std::uint64_t version = FLanguages.Version();
-      for (const TLanguageEntry* entry : own) {
-        if (FLanguages.Version() != version) break;
-        if (entry->Kind == ekProperty && entry->ComponentName == Name() &&
-            entry->LanguageNo == number) {
-          ApplyEntry(*entry);
-        }
-      }
+      ForEachValueOf(number, [&](const TLanguageEntry& entry) {
+        if (entry.ComponentName == Name()) ApplyEntry(entry);
+      });
     }
   }
   SetItemIndex(-1);

@@ -1,7 +1,5 @@
 #include "components/Verbonix/LanguageTable.h"
 
-#include <utility>
-
 #include "platform/core/Exceptions.h"
 
 namespace qp {
@@ -23,16 +21,8 @@ void TLanguageTable::Free(int index) {
   ++version_;
 }
 
-std::unique_ptr<TLanguageEntry> TLanguageTable::Replace(int index,
-                                                        std::unique_ptr<TLanguageEntry> entry) {
-  if (index < 0 || index >= Count()) ThrowListIndexError(index);
-  ++version_;
-  return std::exchange(entries_[static_cast<std::size_t>(index)], std::move(entry));
-}
-
 void TLanguageTable::Pack() {
-  std::erase(entries_, nullptr);
-  ++version_;
+  if (std::erase(entries_, nullptr) != 0) ++version_;
 }
 
 }  // namespace qp

@@ -22,9 +22,6 @@ class TLanguageTable {
   int Add(std::unique_ptr<TLanguageEntry> entry);
   // Frees the entry at index and leaves the position empty; raises EListError out of range.
   void Free(int index);
-  // Puts entry at index in place of the entry there and hands that one back; raises EListError
-  // out of range.
-  std::unique_ptr<TLanguageEntry> Replace(int index, std::unique_ptr<TLanguageEntry> entry);
   // Deletes the empty positions, keeping the order of the rest.
   void Pack();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "components/Verbonix/LocaleSettings.h"
 #include "components/Verbonix/Verbonix.h"
@@ -158,6 +159,15 @@ std::string ReadPropertyText(const TObject& target, const TPropInfo& property) {
   return {};
 }
 
+// The properties of a nested object in the order that sub-indices count them. A class's
+// properties never change, so each class's list is made once.
+const std::vector<const TPropInfo*>& NestedProperties(const TClass& type) {
+  static std::unordered_map<const TClass*, std::vector<const TPropInfo*>> lists;
+  auto [place, isNew] = lists.try_emplace(&type);
+  if (isNew) place->second = type.SortedProperties(tkProperties);
+  return place->second;
+}
+
 }  // namespace
 
 TListUpdates::~TListUpdates() {
@@ -259,8 +269,7 @@ const TPropInfo* TVerbonix::FindNestedProperty(const TLanguageEntry& entry, cons
       entry.PropInfo->Kind() != TTypeKind::tkClass) {
     return nullptr;
   }
-  const std::vector<const TPropInfo*> properties =
-      nested.ClassType().SortedProperties(tkProperties);
+  const std::vector<const TPropInfo*>& properties = NestedProperties(nested.ClassType());
   if (static_cast<std::size_t>(entry.SubIndex) >= properties.size()) return nullptr;
   return properties[static_cast<std::size_t>(entry.SubIndex)];
 }

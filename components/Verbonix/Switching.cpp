@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "components/Verbonix/LanguageMessage.h"
+#include "components/Verbonix/ValueWalk.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
@@ -101,23 +102,6 @@ bool TVerbonix::SetLanguage(const std::string& requested, bool broadcast) {
   if (broadcast) BroadcastLanguage();
   OnTranslated(this, name, successful);
   return successful;
-}
-
-template <class Apply>
-void TVerbonix::ForEachValueOf(std::int32_t language, Apply apply) {
-  // A copy of the positions: the index rebuilds itself when the table changes. An applied entry
-  // whose target changes the table (a language file named by a property, say) ends the walk,
-  // since the entries after it may have gone.
-  const std::vector<int> positions = FTextIndex.PositionsOfLanguage(FLanguages, language);
-  const std::uint64_t version = FLanguages.Version();
-  for (const int position : positions) {
-    if (FLanguages.Version() != version) return;
-    const TLanguageEntry* entry = FLanguages.Items(position);
-    if (entry != nullptr && entry->Kind == ekProperty && entry->LanguageNo == language &&
-        !entry->IsProgramText()) {
-      apply(*entry);
-    }
-  }
 }
 
 bool TVerbonix::ApplyLanguage(const std::string& requested) {

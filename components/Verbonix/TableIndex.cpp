@@ -8,12 +8,10 @@ void TTableIndex::Update(const TLanguageTable& table) const {
   if (version_ == table.Version()) return;
   languages_.clear();
   texts_.clear();
-  byComponent_.clear();
   byLanguage_.clear();
   for (int i = 0; i < table.Count(); ++i) {
     TLanguageEntry* entry = table.Items(i);
     if (entry == nullptr) continue;
-    byComponent_[entry->ComponentName].push_back(entry);
     byLanguage_[entry->LanguageNo].push_back(i);
     if (entry->Kind == ekLanguage) {
       languages_.push_back({entry, i});
@@ -68,14 +66,6 @@ const std::vector<int>& TTableIndex::PositionsOfLanguage(const TLanguageTable& t
   Update(table);
   const auto found = byLanguage_.find(language);
   return found == byLanguage_.end() ? kNone : found->second;
-}
-
-const std::vector<TLanguageEntry*>& TTableIndex::EntriesOf(const TLanguageTable& table,
-                                                           std::string_view component) const {
-  static const std::vector<TLanguageEntry*> kNone;
-  Update(table);
-  const auto found = byComponent_.find(component);
-  return found == byComponent_.end() ? kNone : found->second;
 }
 
 }  // namespace qp

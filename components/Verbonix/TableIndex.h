@@ -10,7 +10,7 @@
 
 namespace qp {
 
-// Answers the table's searches for languages, program texts and a component's entries without
+// Answers the table's searches for languages, program texts and a language's entries without
 // walking the table: what a walk in table order would find. It rebuilds itself when the table's
 // version changed (TLanguageTable::Changed marks an entry's names or number changed in place),
 // and checks each candidate's kind when asked, so that an entry that turned unresolved in place
@@ -31,10 +31,6 @@ class TTableIndex {
   // The positions of the entries of a language, in table order; the caller checks each entry.
   const std::vector<int>& PositionsOfLanguage(const TLanguageTable& table,
                                               std::int32_t language) const;
-  // The entries that named component when the table last changed, in table order; they may
-  // have changed in place since, so the caller checks what it needs of each.
-  const std::vector<TLanguageEntry*>& EntriesOf(const TLanguageTable& table,
-                                                std::string_view component) const;
 
  private:
   struct TextKeyHash {
@@ -59,9 +55,6 @@ class TTableIndex {
   mutable std::vector<Located> languages_;
   // Keyed by the text's key, without its "#"; each list in table order.
   mutable std::unordered_map<std::string, std::vector<TText>, TextKeyHash, std::equal_to<>> texts_;
-  mutable std::unordered_map<std::string, std::vector<TLanguageEntry*>, TextKeyHash,
-                             std::equal_to<>>
-      byComponent_;
   mutable std::unordered_map<std::int32_t, std::vector<int>> byLanguage_;
 };
 

@@ -19,6 +19,8 @@ std::string TVerbonix::LookupText(const std::string& key) const {
 }
 
 std::string TVerbonix::ExpandText(const std::string& text) const {
+  // Most values refer to nothing.
+  if (text.find(kReferenceMark) == std::string::npos) return text;
   TExpansion expansion;
   return ExpandText(text, expansion);
 }

@@ -11,15 +11,6 @@
 namespace qp::verbonix {
 namespace {
 
-constexpr std::int32_t kMoreRecords = 1;
-
-// The table ends its texts at a zero byte, and so does the key that reading matches by.
-std::string TableText(TStream& stream) {
-  std::string text = ReadText(stream);
-  if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
-  return text;
-}
-
 // What makes records the same: the language, the sub-index, the component and the property.
 // Zero bytes keep the parts apart: no table text holds one.
 struct TRecordKey {
@@ -49,8 +40,8 @@ void WalkRecords(TStream& stream, Found found) {
     }
     key.LanguageNo = ReadNumber(stream, false);
     ReadText(stream);
-    key.Component = TableText(stream);
-    key.Property = TableText(stream);
+    key.Component = ReadTableText(stream);
+    key.Property = ReadTableText(stream);
     key.SubIndex = ReadNumber(stream, false);
     key.Bytes.assign(reinterpret_cast<const char*>(&key.LanguageNo), sizeof key.LanguageNo);
     key.Bytes.append(reinterpret_cast<const char*>(&key.SubIndex), sizeof key.SubIndex);
