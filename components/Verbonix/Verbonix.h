@@ -278,7 +278,8 @@ class TVerbonix : public TVComboBox {
   // also for an entry that has been freed, which is never read.
   TLanguageEntry* LiveLanguageEntry(TObject* object) const;
 
-  // Calls apply for each property entry of the language that is no program text, in table order.
+  // Calls apply for each property entry of the language that is no program text, in table order
+  // (ValueWalk.h).
   template <class Apply>
   void ForEachValueOf(std::int32_t language, Apply apply);
   // ApplyEntry, with the string lists it changes held back in lists when that is given.
