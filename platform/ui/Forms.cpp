@@ -165,14 +165,6 @@ void TForm::SetVisible(bool visible) {
   TWinControl::SetVisible(visible);
 }
 
-void TForm::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
-  for (int i = 0; i < ComponentCount(); ++i) {
-    TComponent* component = Components(i);
-    if (!component->HasParent()) proc(component);
-  }
-  TWinControl::GetChildren(proc, root);
-}
-
 void TForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.Style &= ~WS_VISIBLE;  // shown only through Show
