@@ -65,6 +65,10 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
 
 bool TIniFile::WriteStrings(const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& values) {
+  // The values are copied, to cut their keys, only when a key is too long.
+  const auto keyTooLong = [](const auto& entry) { return entry.first.size() >= kNameBufferSize; };
+  if (!std::ranges::any_of(values, keyTooLong))
+    return ProfileWriteStrings(Shortened(fileName_), Shortened(section), values);
   std::vector<std::pair<std::string, std::string>> shortened;
   shortened.reserve(values.size());
   for (const auto& [key, value] : values)
