@@ -91,7 +91,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 }
 
 TForm::~TForm() {
-  if (!tornDown_) TForm::BeforeDestruction();
+  TForm::BeforeDestruction();
 }
 
 void TForm::AfterConstruction() {
