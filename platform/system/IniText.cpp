@@ -27,7 +27,6 @@ std::string_view Clean(std::string_view text) {
   return TrimBlanks(UpToNul(text));
 }
 
-// A pair of matching quotes (" or ') around the whole value.
 // Where the line that starts at begin ends: its CR or LF, or the end of the text. A search for
 // a set of characters would look the set up at every character.
 std::size_t LineEnd(std::string_view text, std::size_t begin) {
@@ -36,6 +35,7 @@ std::size_t LineEnd(std::string_view text, std::size_t begin) {
   return static_cast<std::size_t>(end - text.begin());
 }
 
+// A pair of matching quotes (" or ') around the whole value.
 bool IsQuoted(std::string_view value) {
   return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
          value.back() == value.front();
