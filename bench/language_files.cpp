@@ -1,14 +1,10 @@
 // What loading and saving a language file costs as its entries grow in number: a ".LAN" file,
-// against reading its bytes alone, and an INI-style file. The ".LAN" load and save and the INI
-// load grow in linear time. The INI save writes key by key through the profile functions, each
-// of which reads and writes the whole file (and, with the platform's own implementation, waits
-// until it is on the disk), so it grows with the square of the number of keys and is measured on
-// smaller files.
+// against reading its bytes alone, and an INI-style file, from 1,000 to 100,000 entries. Each
+// grows in linear time: the INI save, too, writes a section at a time.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,24 +104,16 @@ void SaveLanFile(benchmark::State& state) {
   Report(state, file);
 }
 
-// The file that SaveIniLanguageFile writes for the table of FilledEngine, written at once: the
-// save itself would take hours for the larger tables.
-void WriteIniFile(const std::string& file, std::int64_t n) {
-  const char* const languages[] = {"Deutsch", "Englisch", "Nederlands"};
-  std::string text;
-  for (std::int64_t language = 0; language < 3; ++language) {
-    text += std::string("[") + languages[language] + "]\r\n";
-    for (std::int64_t i = language; i < n; i += 3) {
-      text += "ListBox" + std::to_string(i / 300) + ".Items%" + std::to_string(i / 3 % 100) +
-              "=Line " + std::to_string(i) + " of a translated list\r\n";
-    }
-  }
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+// An INI language file of the table of FilledEngine(n).
+std::string IniFile(std::int64_t n) {
+  const std::string file = FileName(".ini");
+  FileDelete(file);
+  FilledEngine(n)->SaveIniLanguageFile(file);
+  return file;
 }
 
 void LoadIniFile(benchmark::State& state) {
-  const std::string file = FileName(".ini");
-  WriteIniFile(file, state.range(0));
+  const std::string file = IniFile(state.range(0));
   MeasureLoad(state, file, [&](TVerbonix& engine) { engine.LoadIniLanguageFile(file); });
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-// What the fuzz targets of the language engine share: a failed check ends the run, engines live
-// on one form, and readers of files read a file of the process's own.
+// What the fuzz targets share: a failed check ends the run, engines live on one form and keep their
+// base language, and readers of files read a file of the process's own.
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "components/Verbonix/Verbonix.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Forms.h"
 
@@ -20,6 +21,12 @@ inline void Check(bool condition) {
 inline TForm& Form() {
   static TForm form(nullptr);
   return form;
+}
+
+// Whatever an engine read, its table starts with the base language: a language numbered 0.
+inline void CheckBaseLanguage(const TVerbonix& engine) {
+  const TLanguageEntry* base = engine.Languages().Items(0);
+  Check(base != nullptr && base->Kind == ekLanguage && base->LanguageNo == 0);
 }
 
 // A file in the temporary directory that no other fuzzing process uses.

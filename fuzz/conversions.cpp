@@ -4,19 +4,17 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/Exceptions.h"
 #include "platform/system/Conversions.h"
 #include "platform/system/FormatSettings.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using qp::fuzz::Check;
 
 void CheckInteger(std::string_view text) {
   std::int32_t value = 0;

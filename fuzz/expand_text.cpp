@@ -4,22 +4,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "components/Verbonix/Verbonix.h"
-#include "platform/ui/Forms.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
+using qp::fuzz::Form;
+
 // No result grows past this, or past the text it came from.
 constexpr std::size_t kMaxExpanded = 65536;
-
-qp::TForm& Form() {
-  static qp::TForm form(nullptr);
-  return form;
-}
 
 }  // namespace
 
@@ -48,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   engine.RefreshEntries();
   const std::string expanded = engine.ExpandText(std::string(text));
-  if (expanded.size() > std::max(kMaxExpanded, text.size())) std::abort();
+  qp::fuzz::Check(expanded.size() <= std::max(kMaxExpanded, text.size()));
   return 0;
 }

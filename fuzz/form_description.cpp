@@ -3,10 +3,10 @@
 // again; the writer may refuse, with EFormError, what it cannot store.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/ui/forms/FormReader.h"
 #include "platform/ui/forms/FormWriter.h"
 #include "tests/platform/ui/forms/FormTestClasses.h"
@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   qp::formtest::TTestRoot copy(nullptr);
   qp::ReadComponentDescription(copy, written, "written");
-  if (qp::WriteComponentDescription(copy) != written) std::abort();
+  qp::fuzz::Check(qp::WriteComponentDescription(copy) == written);
   return 0;
 }

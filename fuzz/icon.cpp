@@ -3,18 +3,16 @@
 // icon handle outlives its icon.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/backends/headless/Graphics.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/ui/Icon.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using qp::fuzz::Check;
 
 std::vector<std::uint8_t> Saved(const qp::TIcon& icon) {
   qp::TMemoryStream stream;

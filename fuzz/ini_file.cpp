@@ -3,20 +3,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/system/IniText.h"
 
 namespace {
 
 constexpr std::size_t kNamesTried = 8;
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
+using qp::fuzz::Check;
 
 void ReadEverything(const qp::IniText& text, std::vector<char>& buffer) {
   const auto sections = text.SectionNames();
@@ -34,7 +32,7 @@ void ReadEverything(const qp::IniText& text, std::vector<char>& buffer) {
 
 void WriteAndReadBack(qp::IniText& text, const std::string& section, const std::string& key) {
   text.Write(section, key, " written ");
-  Require(text.Value(section, key) == "written");
+  Check(text.Value(section, key) == "written");
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(PropertyEntries(engine) == merged);
   } catch (const qp::EConvertError&) {
   }
-  const qp::TLanguageEntry* base = engine.Languages().Items(0);
-  Check(base != nullptr && base->Kind == qp::ekLanguage && base->LanguageNo == 0);
+  qp::fuzz::CheckBaseLanguage(engine);
   qp::FileDelete(file);
   return 0;
 }

@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string section = engine.SectionName();
 
   Survives([&] { return engine.LoadLanguageFile(file, section); });
-  const qp::TLanguageEntry* base = engine.Languages().Items(0);
-  Check(base != nullptr && base->Kind == qp::ekLanguage && base->LanguageNo == 0);
+  qp::fuzz::CheckBaseLanguage(engine);
 
   if (Survives([&] { return engine.SaveLanguageFile(file, section); })) {
     TFuzzEngine reader;

@@ -38,11 +38,6 @@ std::string Rewritten(const std::string& written) {
   return Written(engine);
 }
 
-void CheckBase(const qp::TVerbonix& engine) {
-  const qp::TLanguageEntry* base = engine.Languages().Items(0);
-  Check(base != nullptr && base->Kind == qp::ekLanguage && base->LanguageNo == 0);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const qp::EReadError&) {
   } catch (const qp::EInvalidGraphic&) {
   }
-  CheckBase(engine);
+  qp::fuzz::CheckBaseLanguage(engine);
   const std::string once = Rewritten(Written(engine));
   Check(Rewritten(once) == once);
   return 0;

@@ -4,19 +4,17 @@
 // same UTF-8.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzSupport.h"
 #include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/PoFormat.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using qp::fuzz::Check;
 
 void CheckConversion(const std::string& text) {
   std::string converted;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 
 #include "components/Verbonix/Verbonix.h"
 #include "platform/system/Conversions.h"
@@ -88,23 +87,6 @@ std::string* Element(const TNameArray& array, std::string_view name) {
   return array.Element(FormatSettings(), number);
 }
 
-bool Assign(const TFormatSetting& setting, const std::string& text) {
-  TFormatSettings& settings = FormatSettings();
-  if (const auto* textSetting = std::get_if<TTextSetting>(&setting)) {
-    settings.*(*textSetting) = text;
-    return true;
-  }
-  if (const auto* numberSetting = std::get_if<TNumberSetting>(&setting)) {
-    std::int32_t number = 0;
-    if (!TryStrToInt(text, number)) return false;
-    settings.*(*numberSetting) = static_cast<std::uint8_t>(static_cast<std::uint32_t>(number));
-    return true;
-  }
-  if (text.empty()) return false;
-  settings.*std::get<TSeparatorSetting>(setting) = text.front();
-  return true;
-}
-
 TLocaleAnswer AnswerOf(bool applied) {
   return applied ? TLocaleAnswer::Applied : TLocaleAnswer::Failed;
 }
@@ -114,7 +96,7 @@ TLocaleAnswer AnswerOf(bool applied) {
 TLocaleAnswer ApplyLocaleSetting(const std::string& name, const std::string& text,
                                  bool& updateWindowsIni) {
   if (const TNamedSetting* setting = FindSetting(name))
-    return AnswerOf(Assign(setting->Setting, text));
+    return AnswerOf(SetSettingText(FormatSettings(), setting->Setting, text));
   if (const TNameArray* array = FindNameArray(name)) {
     std::string* element = Element(*array, name);
     if (element != nullptr) *element = text;

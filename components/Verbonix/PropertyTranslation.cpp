@@ -52,20 +52,6 @@ std::optional<std::uintptr_t> SystemMenuCommand(std::string_view name) {
   return std::nullopt;
 }
 
-// The string kinds, and the character kinds that read and take one character of a text.
-bool HoldsText(const TPropInfo& property) {
-  switch (property.Kind()) {
-    case TTypeKind::tkString:
-    case TTypeKind::tkLString:
-    case TTypeKind::tkWString:
-    case TTypeKind::tkChar:
-    case TTypeKind::tkWChar:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsColorProperty(const TPropInfo& property) {
   return property.Name() == "Color";
 }
@@ -105,7 +91,7 @@ std::optional<TItemText> ItemTextOf(const TCollection& collection, int index) {
 // Writes text into the property by its kind; false when the text does not convert or the
 // property refuses it. Kinds that hold no text-like value take nothing and count as written.
 bool WritePropertyText(TObject& target, const TPropInfo& property, const std::string& text) {
-  if (HoldsText(property)) return TrySetTextProp(target, property, text);
+  if (HoldsText(property.Kind())) return TrySetTextProp(target, property, text);
   switch (property.Kind()) {
     case TTypeKind::tkInteger: {
       std::int32_t value = 0;
@@ -134,7 +120,7 @@ bool WritePropertyText(TObject& target, const TPropInfo& property, const std::st
 }
 
 std::string ReadPropertyText(const TObject& target, const TPropInfo& property) {
-  if (HoldsText(property)) return TryGetTextProp(target, property).value_or("");
+  if (HoldsText(property.Kind())) return TryGetTextProp(target, property).value_or("");
   if (property.Kind() == TTypeKind::tkMethod) return property.PropType().Name;
   const std::optional<TValue> value = TryGetPropValue(target, property);
   if (!value) return {};

@@ -1,20 +1,15 @@
 // Writes the seed corpus of the INI language file reader into the directory it is given: the
 // main form's table as an INI file and the cases of keys, values and headers around it.
-#include <cstdio>
-#include <fstream>
 #include <string>
+#include <vector>
 
+#include "fuzz/seeds/SeedWriter.h"
 #include "tests/components/Verbonix/WorkedExamples.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
-    return 2;
-  }
-  const struct {
-    const char* name;
-    std::string text;
-  } seeds[] = {
+namespace {
+
+std::vector<qp::fuzz::TSeed> Seeds() {
+  return {
       {"main_form", qp::worked::kMainFormIniFile},
       {"sub_indexes", "[Englisch]\nListBox1.Items%0=Red\nListBox1.Items% 1=Blue\nA%1.B=x\n"},
       {"bad_sub_index", "[Englisch]\r\nLabel1.Caption=One\r\nListBox1.Items%x=Blue\r\n"},
@@ -26,8 +21,10 @@ int main(int argc, char** argv) {
       {"nul_bytes", std::string("[A\0B]\r\nk.p\0q=v\0w\r\n", 19)},
       {"empty", ""},
   };
-  for (const auto& seed : seeds) {
-    std::ofstream(std::string(argv[1]) + "/" + seed.name, std::ios::binary) << seed.text;
-  }
-  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return qp::fuzz::WriteSeeds(argc, argv, Seeds);
 }

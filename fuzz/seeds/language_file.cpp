@@ -1,11 +1,10 @@
 // Writes the seed corpus of the ".LAN" language file reader into the directory it is given: the
 // worked example, a file shared by two engines, and the damaged files the reader must refuse.
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/seeds/SeedWriter.h"
 #include "tests/components/Verbonix/WorkedExamples.h"
 
 namespace {
@@ -25,22 +24,13 @@ std::string WithSecondEnd(const std::string& file, std::int32_t end) {
   return std::string(file).replace(second + 2, 4, StoredNumber(end, 4));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
-    return 2;
-  }
+std::vector<qp::fuzz::TSeed> Seeds() {
   const std::string languages = MainFormLanguagesPart();
   const std::string own = StoredPropertiesPart({{1, "&Exit", "Beenden1", "Caption"}});
   const std::string other = StoredPropertiesPart({{1, "Other", "Label1", "Caption", 2}});
   const std::string shared =
       File({{"Languages:", languages}, {"TOtherFormVerbonix1", other}, {"Verbonix1", own}});
-  const struct {
-    const char* name;
-    std::string bytes;
-  } seeds[] = {
+  return {
       {"worked_example", MainFormLanguageFile()},
       {"shared_by_two_engines", shared},
       {"own_section_first", File({{"Verbonix1", own}, {"Languages:", languages}})},
@@ -57,8 +47,10 @@ int main(int argc, char** argv) {
       {"truncated_in_end", shared.substr(0, 117)},
       {"truncated_in_languages", shared.substr(0, 90)},
   };
-  for (const auto& seed : seeds) {
-    std::ofstream(std::string(argv[1]) + "/" + seed.name, std::ios::binary) << seed.bytes;
-  }
-  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return qp::fuzz::WriteSeeds(argc, argv, Seeds);
 }

@@ -1,11 +1,10 @@
 // Writes the seed corpus of the "LanguagesData" reader into the directory it is given: the main
 // form's worked example and the cases around it that the reader must get right or refuse.
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/seeds/SeedWriter.h"
 #include "tests/components/Verbonix/WorkedExamples.h"
 #include "tests/platform/ui/IconFiles.h"
 
@@ -27,13 +26,7 @@ std::vector<std::uint8_t> BrokenIcon() {
   return icon;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
-    return 2;
-  }
+std::vector<qp::fuzz::TSeed> Seeds() {
   const std::string data = MainFormLanguagesData();
   const std::string english = StoredLanguageRecord({1, "Englisch"});
   const TStoredProperty caption{1, "&Exit", "Beenden1", "Caption"};
@@ -41,10 +34,7 @@ int main(int argc, char** argv) {
       StoredLanguageRecordWithIcon({1, "Englisch"}, Icon(32)) +
       StoredLanguageRecordWithIcon({2, "Nederlands"}, Icon(16)) + StoredNumber(1) +
       StoredNumber(0) + StoredNumber(3) + StoredShortText("Svenska") + StoredNumber(-1));
-  const struct {
-    const char* name;
-    std::string bytes;
-  } seeds[] = {
+  return {
       {"worked_example", data},
       {"empty", ""},
       {"no_records", StoredLanguagesPart("") + StoredNumber(0)},
@@ -91,8 +81,10 @@ int main(int argc, char** argv) {
       {"truncated_in_icon", icons.substr(0, 500)},
       {"truncated_before_end_word", data.substr(0, data.size() - 1)},
   };
-  for (const auto& seed : seeds) {
-    std::ofstream(std::string(argv[1]) + "/" + seed.name, std::ios::binary) << seed.bytes;
-  }
-  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return qp::fuzz::WriteSeeds(argc, argv, Seeds);
 }

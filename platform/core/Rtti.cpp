@@ -14,16 +14,16 @@ T Read(const TObject& object, const TPropInfo& property) {
   throw EPropertyError("Eigenschaft " + property.Name() + " hat einen anderen Typ");
 }
 
-bool IsTextKind(TTypeKind kind) {
+bool IsStringKind(TTypeKind kind) {
   return kind == TTypeKind::tkString || kind == TTypeKind::tkLString ||
          kind == TTypeKind::tkWString;
 }
 
-bool IsCharKind(TTypeKind kind) {
-  return kind == TTypeKind::tkChar || kind == TTypeKind::tkWChar;
-}
-
 }  // namespace
+
+bool HoldsText(TTypeKind kind) {
+  return IsStringKind(kind) || kind == TTypeKind::tkChar || kind == TTypeKind::tkWChar;
+}
 
 const TPropInfo* GetPropInfo(const TObject& object, std::string_view name) {
   return object.ClassType().FindProperty(name);
@@ -88,7 +88,7 @@ bool TrySetPropValue(TObject& object, const TPropInfo& property, const TValue& v
 
 std::optional<std::string> TryGetTextProp(const TObject& object, const TPropInfo& property) {
   const TTypeKind kind = property.Kind();
-  if (!IsTextKind(kind) && !IsCharKind(kind)) return std::nullopt;
+  if (!HoldsText(kind)) return std::nullopt;
   const std::optional<TValue> value = TryGetPropValue(object, property);
   if (!value) return std::nullopt;
   if (const auto* text = std::get_if<std::string>(&*value)) return *text;
@@ -100,8 +100,8 @@ std::optional<std::string> TryGetTextProp(const TObject& object, const TPropInfo
 
 bool TrySetTextProp(TObject& object, const TPropInfo& property, const std::string& text) {
   const TTypeKind kind = property.Kind();
-  if (IsTextKind(kind)) return TrySetPropValue(object, property, text);
-  if (!IsCharKind(kind) || text.empty()) return false;
+  if (IsStringKind(kind)) return TrySetPropValue(object, property, text);
+  if (!HoldsText(kind) || text.empty()) return false;
   return TrySetPropValue(object, property,
                          static_cast<std::int32_t>(static_cast<unsigned char>(text.front())));
 }

@@ -35,10 +35,12 @@ std::optional<TValue> TryGetPropValue(const TObject& object, const TPropInfo& pr
 // ordinals, a set's members, a character's or a Byte's 0 to 255), or the setter raises (any
 // std::exception). Nothing is stored before the value has passed these checks.
 bool TrySetPropValue(TObject& object, const TPropInfo& property, const TValue& value);
-// Text access for the string kinds (short, long, wide string) and the character kinds
-// (character, wide character): a character property reads as a one-character text; writing
-// takes the first character of the text and refuses the empty text (false). A short string
-// keeps at most its declared length. Any other kind: nullopt / false.
+// Whether kind is one of those that text access takes: the string kinds (short, long, wide
+// string) and the character kinds (character, wide character).
+bool HoldsText(TTypeKind kind);
+// Text access for the kinds that hold text: a character property reads as a one-character text;
+// writing takes the first character of the text and refuses the empty text (false). A short
+// string keeps at most its declared length. Any other kind: nullopt / false.
 std::optional<std::string> TryGetTextProp(const TObject& object, const TPropInfo& property);
 bool TrySetTextProp(TObject& object, const TPropInfo& property, const std::string& text);
 

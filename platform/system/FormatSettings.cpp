@@ -1,5 +1,10 @@
 #include "platform/system/FormatSettings.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
 #include "platform/system/Conversions.h"
 
 namespace qp {
@@ -14,6 +19,23 @@ std::string SettingText(const TFormatSettings& settings, const TFormatSetting& s
   if (const auto* number = std::get_if<TNumberSetting>(&setting))
     return IntToStr(settings.*(*number));
   return std::string(1, settings.*std::get<TSeparatorSetting>(setting));
+}
+
+bool SetSettingText(TFormatSettings& settings, const TFormatSetting& setting,
+                    const std::string& text, std::optional<std::uint8_t> highest) {
+  if (const auto* textSetting = std::get_if<TTextSetting>(&setting)) {
+    settings.*(*textSetting) = text;
+    return true;
+  }
+  if (const auto* numberSetting = std::get_if<TNumberSetting>(&setting)) {
+    std::int32_t number = 0;
+    if (!TryStrToInt(text, number) || (highest && (number < 0 || number > *highest))) return false;
+    settings.*(*numberSetting) = static_cast<std::uint8_t>(static_cast<std::uint32_t>(number));
+    return true;
+  }
+  if (text.empty()) return false;
+  settings.*std::get<TSeparatorSetting>(setting) = text.front();
+  return true;
 }
 
 std::string TimeFormat(bool leadingZero, bool twelveHour, bool withSeconds) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -78,6 +79,12 @@ using TFormatSetting = std::variant<TTextSetting, TNumberSetting, TSeparatorSett
 
 // The setting's value as text: a number in decimal, a separator as its one character.
 std::string SettingText(const TFormatSettings& settings, const TFormatSetting& setting);
+// Sets the setting from such a text: a number from decimal, keeping its low 8 bits, or, with
+// highest given, only a number from 0 to highest; a separator from the text's first character.
+// False, changing nothing, for a number that does not convert or is out of range, or an empty
+// text for a separator.
+bool SetSettingText(TFormatSettings& settings, const TFormatSetting& setting,
+                    const std::string& text, std::optional<std::uint8_t> highest = std::nullopt);
 
 // The program's settings, shared by the whole process.
 TFormatSettings& FormatSettings();

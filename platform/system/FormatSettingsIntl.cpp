@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
-#include <variant>
 
-#include "platform/system/Conversions.h"
 #include "platform/system/Strings.h"
 
 namespace qp {
@@ -34,18 +32,6 @@ const TKey kKeys[] = {
 
 constexpr char kLeadingZeroKey[] = "iTLZero";
 constexpr char kClockKey[] = "iTime";
-
-void Assign(const TKey& key, const std::string& value, TFormatSettings& settings) {
-  if (const auto* text = std::get_if<TTextSetting>(&key.Setting)) {
-    settings.*(*text) = value;
-  } else if (const auto* number = std::get_if<TNumberSetting>(&key.Setting)) {
-    std::int32_t code = 0;
-    if (TryStrToInt(value, code) && code >= 0 && code <= key.Highest)
-      settings.*(*number) = static_cast<std::uint8_t>(code);
-  } else if (!value.empty()) {
-    settings.*std::get<TSeparatorSetting>(key.Setting) = value.front();
-  }
-}
 
 // Format letters mean the same in either case: the platform writes "AMPM", users often "ampm".
 bool HasLetters(std::string_view format, std::string_view lowerCaseLetters) {
@@ -82,7 +68,8 @@ void ReadIntlValues(
     const std::function<std::optional<std::string>(const std::string& key)>& valueOf,
     TFormatSettings& settings) {
   for (const TKey& key : kKeys) {
-    if (const auto value = valueOf(key.Name)) Assign(key, *value, settings);
+    if (const auto value = valueOf(key.Name))
+      SetSettingText(settings, key.Setting, *value, key.Highest);
   }
   bool leadingZero = HasLeadingZero(settings.ShortTimeFormat);
   bool twelveHour = IsTwelveHour(settings.ShortTimeFormat);

@@ -25,19 +25,6 @@ std::string Shortened(const std::string& name) {
   return name.substr(0, kNameBufferSize - 1);
 }
 
-// What a profile function stores, with buffers that grow until it fits. The functions cut what
-// does not fit and answer at least the buffer size less two then, so only a shorter answer is
-// known to be whole.
-template <class Read>
-std::string ReadWhole(std::size_t firstSize, const Read& read) {
-  std::vector<char> buffer(firstSize);
-  for (;;) {
-    const std::size_t count = read(std::span(buffer));
-    if (count + 2 < buffer.size()) return std::string(buffer.data(), count);
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 // The names of a list that a profile function stored, each ended by a NUL.
 std::vector<std::string_view> Names(std::string_view list) {
   std::vector<std::string_view> names;
@@ -78,6 +65,10 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
 
 bool TIniFile::WriteStrings(const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& values) {
+  // The values are copied, to cut their keys, only when a key is too long.
+  const auto keyTooLong = [](const auto& entry) { return entry.first.size() >= kNameBufferSize; };
+  if (!std::ranges::any_of(values, keyTooLong))
+    return ProfileWriteStrings(Shortened(fileName_), Shortened(section), values);
   std::vector<std::pair<std::string, std::string>> shortened;
   shortened.reserve(values.size());
   for (const auto& [key, value] : values)

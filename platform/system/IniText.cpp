@@ -27,7 +27,6 @@ std::string_view Clean(std::string_view text) {
   return TrimBlanks(UpToNul(text));
 }
 
-// A pair of matching quotes (" or ') around the whole value.
 // Where the line that starts at begin ends: its CR or LF, or the end of the text. A search for
 // a set of characters would look the set up at every character.
 std::size_t LineEnd(std::string_view text, std::size_t begin) {
@@ -36,6 +35,7 @@ std::size_t LineEnd(std::string_view text, std::size_t begin) {
   return static_cast<std::size_t>(end - text.begin());
 }
 
+// A pair of matching quotes (" or ') around the whole value.
 bool IsQuoted(std::string_view value) {
   return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
          value.back() == value.front();
@@ -123,24 +123,8 @@ std::vector<std::string_view> IniText::SectionNames() const {
 }
 
 void IniText::Write(std::string_view section, std::string_view key, std::string_view value) {
-  section = TrimBlanks(section);
-  key = TrimBlanks(key);
-  const std::string assignment = "=" + std::string(TrimBlanks(value));
-  const Section* found = Find(section);
-  if (!found) {
-    const bool endsLine = text_.empty() || text_.ends_with('\r') || text_.ends_with('\n');
-    Insert(text_.size(), !endsLine,
-           "[" + std::string(section) + "]\r\n" + std::string(key) + assignment);
-    return;
-  }
-  const auto existing =
-      std::find_if(found->Entries.begin(), found->Entries.end(),
-                   [key](const Entry& entry) { return SameText(entry.Name, key); });
-  if (existing != found->Entries.end()) {
-    Replace(existing->Begin, existing->End, std::string(existing->Name) + assignment);
-  } else {
-    Insert(found->Tail, !found->TailEndsLine, std::string(key) + assignment);
-  }
+  const std::pair<std::string, std::string> entry{key, value};
+  Write(section, {&entry, 1});
 }
 
 void IniText::Write(std::string_view section,
@@ -193,15 +177,6 @@ void IniText::Write(std::string_view section,
   text.append(text_, found->Tail);
   text_ = std::move(text);
   Parse();
-}
-
-void IniText::Replace(std::size_t begin, std::size_t end, std::string_view with) {
-  text_.replace(begin, end - begin, with);
-  Parse();
-}
-
-void IniText::Insert(std::size_t at, bool endLineBefore, std::string_view lines) {
-  Replace(at, at, (endLineBefore ? "\r\n" : "") + std::string(lines) + "\r\n");
 }
 
 std::size_t CopyProfileValue(std::string_view value, std::span<char> buffer) {

@@ -63,9 +63,6 @@ class IniText {
 
   void Parse();
   const Section* Find(std::string_view name) const;
-  void Replace(std::size_t begin, std::size_t end, std::string_view with);
-  // Inserts lines ended by CR LF, first ending the line before them when it has no line end.
-  void Insert(std::size_t at, bool endLineBefore, std::string_view lines);
 
   std::string text_;
   std::vector<Section> sections_;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qp {
 
@@ -39,5 +41,20 @@ bool ProfileWriteString(const std::string& fileName, const std::string& section,
 // any of them was not written. Elsewhere than on Windows the file is read and written once.
 bool ProfileWriteStrings(const std::string& fileName, const std::string& section,
                          std::span<const std::pair<std::string, std::string>> values);
+
+// What read stores, a read into a buffer as the functions above do it, with buffers that grow from
+// firstSize until it fits. They cut what does not fit and answer at least the buffer size less two
+// then, so only a shorter answer is known to be whole. A buffer of largestSize keeps what it gets.
+template <class Read>
+std::string ReadWhole(std::size_t firstSize, const Read& read,
+                      std::size_t largestSize = std::numeric_limits<std::size_t>::max()) {
+  std::vector<char> buffer(firstSize);
+  for (;;) {
+    const std::size_t count = read(std::span(buffer));
+    if (count + 2 < buffer.size() || buffer.size() >= largestSize)
+      return std::string(buffer.data(), count);
+    buffer.resize(buffer.size() * 2);
+  }
+}
 
 }  // namespace qp

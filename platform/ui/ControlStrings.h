@@ -8,7 +8,7 @@ namespace qp {
 
 // The items of a list control: a string list whose every change the control mirrors into its
 // window, if it has one.
-class TControlStrings final : public TStringList {
+class TControlStrings : public TStringList {
  public:
   explicit TControlStrings(std::function<void()> changed) : changed_(std::move(changed)) {}
 

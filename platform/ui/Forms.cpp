@@ -91,7 +91,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 }
 
 TForm::~TForm() {
-  if (!tornDown_) TForm::BeforeDestruction();
+  TForm::BeforeDestruction();
 }
 
 void TForm::AfterConstruction() {
@@ -163,14 +163,6 @@ TModalResult TForm::ShowModal() {
 void TForm::SetVisible(bool visible) {
   if (visible) Handle();
   TWinControl::SetVisible(visible);
-}
-
-void TForm::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
-  for (int i = 0; i < ComponentCount(); ++i) {
-    TComponent* component = Components(i);
-    if (!component->HasParent()) proc(component);
-  }
-  TWinControl::GetChildren(proc, root);
 }
 
 void TForm::CreateParams(TCreateParams& params) {

@@ -67,7 +67,6 @@ class TForm : public TWinControl {
   void SetModalResult(TModalResult result) { modalResult_ = result; }
 
   void SetVisible(bool visible) override;
-  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
 
  protected:
   void CreateParams(TCreateParams& params) override;

@@ -1,13 +1,15 @@
 #include "platform/ui/RegionalSettings.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/system/FormatSettings.h"
 #include "platform/system/FormatSettingsIntl.h"
+#include "platform/system/Profile.h"
 #include "platform/system/Strings.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ws/WinIni.h"
@@ -15,6 +17,7 @@
 namespace qp {
 namespace {
 
+constexpr std::size_t kFirstValueBufferSize = 256;
 // A value of WIN.INI longer than this is cut here: the file is anybody's to write.
 constexpr std::size_t kLongestValue = 65535;
 
@@ -38,14 +41,13 @@ class TAnnouncement {
 // The whole value of key in section; nothing when the key is missing. A missing key answers the
 // default, so an empty answer is asked again with a default that no empty value gives.
 std::optional<std::string> WinIniValue(const std::string& section, const std::string& key) {
-  std::vector<char> buffer(256);
-  std::size_t count = WinIni().ReadString(section, key, "", buffer);
-  while (count + 1 == buffer.size() && buffer.size() <= kLongestValue) {
-    buffer.resize(buffer.size() * 2);
-    count = WinIni().ReadString(section, key, "", buffer);
-  }
-  if (count == 0 && WinIni().ReadString(section, key, "?", buffer) == 1) return std::nullopt;
-  return std::string(buffer.data(), count);
+  std::string value = ReadWhole(
+      kFirstValueBufferSize,
+      [&](std::span<char> buffer) { return WinIni().ReadString(section, key, "", buffer); },
+      kLongestValue + 1);
+  std::array<char, 2> probe{};
+  if (value.empty() && WinIni().ReadString(section, key, "?", probe) == 1) return std::nullopt;
+  return value;
 }
 
 }  // namespace

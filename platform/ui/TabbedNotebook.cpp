@@ -11,11 +11,6 @@ const TClass& TTabPageAccess::ClassInfo() {
   return info;
 }
 
-void TTabPageAccess::Changed() {
-  TStringList::Changed();
-  if (UpdateCount() == 0) changed_();
-}
-
 const TClass& TTabbedNotebook::ClassInfo() {
   static const TClass info{
       Describe<TTabbedNotebook, TWinControl>("TTabbedNotebook")

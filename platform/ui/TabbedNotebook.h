@@ -1,27 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "platform/core/StringList.h"
+#include "platform/ui/ControlStrings.h"
 #include "platform/ui/Controls.h"
 
 namespace qp {
 
-// The page names of a tabbed notebook, one line per page; the notebook follows every change.
-class TTabPageAccess final : public TStringList {
+// The page names of a tabbed notebook, one line per page; the notebook follows every change. A
+// class of its own, since the language engine tells page lists by their class name.
+class TTabPageAccess final : public TControlStrings {
  public:
-  explicit TTabPageAccess(std::function<void()> changed) : changed_(std::move(changed)) {}
+  using TControlStrings::TControlStrings;
 
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }
-
- protected:
-  void Changed() override;
-
- private:
-  std::function<void()> changed_;
 };
 
 // A notebook of pages, one tab for each line of Pages; PageIndex is the page shown.

@@ -75,12 +75,8 @@ std::size_t ProfileReadSectionNames(const std::string& fileName, std::span<char>
 
 bool ProfileWriteString(const std::string& fileName, const std::string& section,
                         const std::string& key, const std::string& value) {
-  const std::string name = UpToNul(fileName);
-  auto content = ReadFile(name);
-  if (!content) return false;
-  IniText text(std::move(*content));
-  text.Write(UpToNul(section), UpToNul(key), UpToNul(value));
-  return WriteFile(name, text.Text());
+  const std::pair<std::string, std::string> entry{key, value};
+  return ProfileWriteStrings(fileName, section, {&entry, 1});
 }
 
 bool ProfileWriteStrings(const std::string& fileName, const std::string& section,

@@ -91,16 +91,11 @@ class TFormWriter : public TFiler {
 
   std::string Write() {
     stored_.insert(&root_);
-    // A form lists its components without parent among its children itself.
     std::vector<TComponent*> children;
-    std::set<const TComponent*> listed;
-    const auto add = [&](TComponent* child) {
-      if (listed.insert(child).second) children.push_back(child);
-    };
     for (int i = 0; i < root_.ComponentCount(); ++i) {
-      if (!root_.Components(i)->HasParent()) add(root_.Components(i));
+      if (!root_.Components(i)->HasParent()) children.push_back(root_.Components(i));
     }
-    root_.GetChildren(add, &root_);
+    root_.GetChildren([&](TComponent* child) { children.push_back(child); }, &root_);
     const TStoredComponent tree = Collect(root_, children, 1);
     WriteComponent(tree, 1);
     return std::move(text_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -54,6 +55,17 @@ TEST_F(RegionalSettingsTest, WinIniValuesAreLaidOverTheUserSettingsWhole) {
 
   ReadRegionalSettings();
   EXPECT_EQ(FormatSettings(), expected);
+}
+
+// A quoted value loses a character when the buffer is just too small for it without its opening
+// quote: 255 characters in the first buffer of 256.
+TEST_F(RegionalSettingsTest, QuotedWinIniValuesComeBackWholeAtEveryLength) {
+  for (const std::size_t length : {254u, 255u, 256u, 511u}) {
+    const std::string currency(length, 'x');
+    WriteIntl("sCurrency", '"' + currency + '"');
+    ReadRegionalSettings();
+    EXPECT_EQ(FormatSettings().CurrencyString, currency) << length;
+  }
 }
 
 TEST_F(RegionalSettingsTest, TheProgramKeepsItsSettingsThroughItsOwnAnnouncement) {
