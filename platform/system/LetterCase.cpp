@@ -13,17 +13,19 @@ namespace {
 
 using tables::TCaseRun;
 
-// One of the simple mappings, with its ASCII part as a table of its own: names of components and
-// properties are ASCII, and comparing them must cost no more than a table look-up per byte.
+// One of the simple mappings. Characters below Direct are looked up in a table of their own.
+template <char32_t Direct>
 class TCaseMapping {
  public:
-  template <std::size_t Size>
-  constexpr explicit TCaseMapping(const TCaseRun (&runs)[Size]) : runs_(runs) {
-    for (char32_t c = 0; c < 0x80; ++c)
-      ascii_[c] = static_cast<unsigned char>(Map(c));
+  constexpr explicit TCaseMapping(std::span<const TCaseRun> runs) : runs_(runs) {
+    for (char32_t c = 0; c < Direct; ++c)
+      direct_[c] = static_cast<char16_t>(Search(c));
   }
 
-  constexpr char32_t Map(char32_t c) const {
+  constexpr char32_t Map(char32_t c) const { return c < Direct ? direct_[c] : Search(c); }
+
+ private:
+  constexpr char32_t Search(char32_t c) const {
     const auto after =
         std::upper_bound(runs_.begin(), runs_.end(), c,
                          [](char32_t c, const TCaseRun& run) { return c < run.First; });
@@ -35,25 +37,25 @@ class TCaseMapping {
     return static_cast<char32_t>(static_cast<std::int32_t>(c) + run.Delta);
   }
 
-  unsigned char MapAscii(unsigned char c) const { return ascii_[c]; }
-
- private:
   std::span<const TCaseRun> runs_;
-  std::array<unsigned char, 0x80> ascii_{};
+  std::array<char16_t, Direct> direct_{};
 };
 
-constexpr TCaseMapping kUpper(tables::kUpperRuns);
-constexpr TCaseMapping kLower(tables::kLowerRuns);
-constexpr TCaseMapping kFold(tables::kFoldRuns);
+constexpr TCaseMapping<0x80> kUpper(tables::kUpperRuns);
+constexpr TCaseMapping<0x80> kLower(tables::kLowerRuns);
+// The comparisons run in hot look-ups of names. Names of components and properties are ASCII,
+// and other names mostly Latin: for those, folding costs one look-up in a table of 1 KB.
+constexpr TCaseMapping<0x250> kFold(tables::kFoldRuns);
 
-std::string MapText(std::string_view text, const TCaseMapping& mapping) {
+template <char32_t Direct>
+std::string MapText(std::string_view text, const TCaseMapping<Direct>& mapping) {
   std::string result;
   result.reserve(text.size());
   std::size_t position = 0;
   while (position < text.size()) {
     const auto byte = static_cast<unsigned char>(text[position]);
     if (byte < 0x80) {
-      result += static_cast<char>(mapping.MapAscii(byte));
+      result += static_cast<char>(mapping.Map(byte));
       ++position;
       continue;
     }
@@ -71,8 +73,17 @@ std::string MapText(std::string_view text, const TCaseMapping& mapping) {
 // Malformed bytes compare as themselves, above every character.
 constexpr char32_t kMalformedBytes = 0x110000;
 
-// The folded character at position, which moves past it.
+// The folded character at position, which moves past it. Two-byte characters (Latin, Greek,
+// Cyrillic) are decoded here, without a call.
 char32_t FoldedAt(std::string_view text, std::size_t& position) {
+  const auto lead = static_cast<unsigned char>(text[position]);
+  if (lead >= 0xC2 && lead <= 0xDF && position + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[position + 1]);
+    if ((next & 0xC0) == 0x80) {
+      position += 2;
+      return kFold.Map(static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F)));
+    }
+  }
   const TUtf8Character character = DecodeUtf8(text.substr(position));
   if (character.Fault != TUtf8Fault::None)
     return kMalformedBytes + static_cast<unsigned char>(text[position++]);
@@ -109,8 +120,8 @@ int UnicodeCompareText(std::string_view a, std::string_view b) {
     const auto x = static_cast<unsigned char>(a[i]);
     const auto y = static_cast<unsigned char>(b[j]);
     if ((x | y) < 0x80) {
-      if (x != y && kFold.MapAscii(x) != kFold.MapAscii(y))
-        return kFold.MapAscii(x) - kFold.MapAscii(y);
+      if (x != y && kFold.Map(x) != kFold.Map(y))
+        return static_cast<int>(kFold.Map(x)) - static_cast<int>(kFold.Map(y));
       ++i;
       ++j;
       continue;
