@@ -69,22 +69,7 @@ TCodePageResult CheckedUtf8(std::string_view text) {
   return {std::string(text)};
 }
 
-}  // namespace
-
-bool IsKnownCodePage(int codePage) {
-  return codePage == kCodePageUtf8 || PageIndex(codePage) != kNoPage;
-}
-
-std::string_view CodePageName(int codePage) {
-  if (codePage == kCodePageUtf8) return "utf-8";
-  const std::size_t page = PageIndex(codePage);
-  return page == kNoPage ? std::string_view() : kSingleBytePages[page].Name;
-}
-
-TCodePageResult CodePageToUtf8(std::string_view bytes, int codePage) {
-  if (codePage == kCodePageUtf8) return CheckedUtf8(bytes);
-  const std::size_t page = PageIndex(codePage);
-  if (page == kNoPage) return Failure(TCodePageError::UnknownCodePage, 0);
+TCodePageResult DecodeSingleByte(std::string_view bytes, std::size_t page) {
   TCodePageResult result;
   result.Text.reserve(bytes.size());
   for (const char byte : bytes) {
@@ -97,10 +82,7 @@ TCodePageResult CodePageToUtf8(std::string_view bytes, int codePage) {
   return result;
 }
 
-TCodePageResult Utf8ToCodePage(std::string_view text, int codePage) {
-  if (codePage == kCodePageUtf8) return CheckedUtf8(text);
-  const std::size_t page = PageIndex(codePage);
-  if (page == kNoPage) return Failure(TCodePageError::UnknownCodePage, 0);
+TCodePageResult EncodeSingleByte(std::string_view text, std::size_t page) {
   TCodePageResult result;
   result.Text.reserve(text.size());
   std::size_t position = 0;
@@ -115,6 +97,35 @@ TCodePageResult Utf8ToCodePage(std::string_view text, int codePage) {
     position += character.Length;
   }
   return result;
+}
+
+// UTF-8 passes through checked either way; a single-byte page converts with its table.
+TCodePageResult Convert(std::string_view input, int codePage,
+                        TCodePageResult (*convertSingleByte)(std::string_view, std::size_t)) {
+  if (codePage == kCodePageUtf8) return CheckedUtf8(input);
+  const std::size_t page = PageIndex(codePage);
+  if (page == kNoPage) return Failure(TCodePageError::UnknownCodePage, 0);
+  return convertSingleByte(input, page);
+}
+
+}  // namespace
+
+bool IsKnownCodePage(int codePage) {
+  return codePage == kCodePageUtf8 || PageIndex(codePage) != kNoPage;
+}
+
+std::string_view CodePageName(int codePage) {
+  if (codePage == kCodePageUtf8) return "utf-8";
+  const std::size_t page = PageIndex(codePage);
+  return page == kNoPage ? std::string_view() : kSingleBytePages[page].Name;
+}
+
+TCodePageResult CodePageToUtf8(std::string_view bytes, int codePage) {
+  return Convert(bytes, codePage, DecodeSingleByte);
+}
+
+TCodePageResult Utf8ToCodePage(std::string_view text, int codePage) {
+  return Convert(text, codePage, EncodeSingleByte);
 }
 
 void TCodePageFit::Add(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace qp {
@@ -12,8 +13,15 @@ struct TNfcCase {
   std::string_view Nfc;
 };
 
+void ExpectNormalized(std::initializer_list<TNfcCase> cases) {
+  for (const TNfcCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(NormalizeNfc(c.Text), c.Nfc);
+  }
+}
+
 TEST(Normalization, ComposesWhatCanonicalCompositionJoins) {
-  const TNfcCase cases[] = {
+  ExpectNormalized({
       {"", ""},
       {"plain", "plain"},
       {"e\u0301", "é"},
@@ -22,64 +30,55 @@ TEST(Normalization, ComposesWhatCanonicalCompositionJoins) {
       {"Tie\u0302\u0301ng Vie\u0323\u0302t", "Tiếng Việt"},
       {"\u03B1\u0313\u0301\u0345", "ᾄ"},
       {"Łódź-Ωmega 日本語", "Łódź-Ωmega 日本語"},
-  };
-  for (const TNfcCase& c : cases) {
-    SCOPED_TRACE(c.Text);
-    EXPECT_EQ(NormalizeNfc(c.Text), c.Nfc);
-  }
+  });
 }
 
 TEST(Normalization, ReplacesSingletonsAndKeepsExclusionsApart) {
-  const TNfcCase cases[] = {
+  ExpectNormalized({
       {"\u212B", "Å"},             // Ångström sign
       {"\u2126", "Ω"},             // ohm sign
       {"\u0958", "\u0915\u093C"},  // excluded from composition
       {"\u0915\u093C", "\u0915\u093C"},
-  };
-  for (const TNfcCase& c : cases) {
-    SCOPED_TRACE(c.Text);
-    EXPECT_EQ(NormalizeNfc(c.Text), c.Nfc);
-  }
+  });
 }
 
 TEST(Normalization, OrdersMarksByClassBeforeComposing) {
-  const TNfcCase cases[] = {
+  ExpectNormalized({
       {"u\u031B\u0323", "ự"},
       {"u\u0323\u031B", "ự"},
       {"\u1E0B\u0323", "\u1E0D\u0307"},  // ḋ with a dot below: the dot below joins first
       {"a\u0328\u0301", "ą\u0301"},      // no letter holds both marks
-  };
-  for (const TNfcCase& c : cases) {
-    SCOPED_TRACE(c.Text);
-    EXPECT_EQ(NormalizeNfc(c.Text), c.Nfc);
-  }
+  });
 }
 
 TEST(Normalization, AMarkOfTheSameClassBlocksTheNext) {
-  EXPECT_EQ(NormalizeNfc("a\u0301\u0301"), "á\u0301");
-  EXPECT_EQ(NormalizeNfc("a\u0305\u0301"), "a\u0305\u0301");
-  EXPECT_EQ(NormalizeNfc("\u0301e"), "\u0301e");
+  ExpectNormalized({
+      {"a\u0301\u0301", "á\u0301"},
+      {"a\u0305\u0301", "a\u0305\u0301"},
+      {"\u0301e", "\u0301e"},  // a mark before any letter
+  });
 }
 
 TEST(Normalization, ComposesHangulSyllables) {
-  const TNfcCase cases[] = {
-      {"\u1100\u1161", "가"}, {"\u1100\u1161\u11A8", "각"}, {"가\u11A8", "각"},
-      {"각", "각"},           {"가\u11A7", "가\u11A7"},  // U+11A7 is no trailing consonant
+  ExpectNormalized({
+      {"\u1100\u1161", "가"},
+      {"\u1100\u1161\u11A8", "각"},
+      {"가\u11A8", "각"},
+      {"각", "각"},
+      {"가\u11A7", "가\u11A7"},  // U+11A7 is no trailing consonant
       {"한국어", "한국어"},
-  };
-  for (const TNfcCase& c : cases) {
-    SCOPED_TRACE(c.Text);
-    EXPECT_EQ(NormalizeNfc(c.Text), c.Nfc);
-  }
+  });
 }
 
 TEST(Normalization, KeepsMalformedBytesAndComposesNothingAcrossThem) {
-  EXPECT_EQ(NormalizeNfc("e\xFF\u0301"), "e\xFF\u0301");
-  EXPECT_EQ(NormalizeNfc("\xC3"
-                         "e\u0301"),
-            "\xC3"
-            "é");
-  EXPECT_EQ(NormalizeNfc("\xE2\x82"), "\xE2\x82");
+  ExpectNormalized({
+      {"e\xFF\u0301", "e\xFF\u0301"},
+      {"\xC3"
+       "e\u0301",
+       "\xC3"
+       "é"},
+      {"\xE2\x82", "\xE2\x82"},
+  });
 }
 
 }  // namespace
