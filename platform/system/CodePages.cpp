@@ -25,24 +25,21 @@ std::size_t PageIndex(int codePage) {
   return kNoPage;
 }
 
-// A page's characters from 0x80 on with their bytes, sorted by character: what encoding looks up.
-struct TByteOfCharacter {
-  char16_t Character;
-  unsigned char Byte;
-};
-using TEncodingTable = std::array<TByteOfCharacter, 128>;
+// Each page's bytes from 0x80 on, sorted by their characters: what encoding searches.
+using TBytesByCharacter = std::array<unsigned char, 128>;
 
-const TEncodingTable& EncodingTable(std::size_t page) {
-  static const std::array<TEncodingTable, kPageCount> tables = [] {
-    std::array<TEncodingTable, kPageCount> all{};
+const TBytesByCharacter& BytesByCharacter(std::size_t page) {
+  static const std::array<TBytesByCharacter, kPageCount> pages = [] {
+    std::array<TBytesByCharacter, kPageCount> all{};
     for (std::size_t p = 0; p < kPageCount; ++p) {
       for (std::size_t i = 0; i < 128; ++i)
-        all[p][i] = {kSingleBytePages[p].High[i], static_cast<unsigned char>(0x80 + i)};
-      std::ranges::sort(all[p], {}, &TByteOfCharacter::Character);
+        all[p][i] = static_cast<unsigned char>(0x80 + i);
+      std::ranges::sort(all[p], {},
+                        [p](unsigned char byte) { return kSingleBytePages[p].High[byte - 0x80]; });
     }
     return all;
   }();
-  return tables[page];
+  return pages[page];
 }
 
 // The byte of a character on a page; false when the page has none.
@@ -51,11 +48,13 @@ bool ByteOf(std::size_t page, char32_t c, unsigned char& byte) {
     byte = static_cast<unsigned char>(c);
     return true;
   }
-  if (c > 0xFFFF) return false;
-  const TEncodingTable& table = EncodingTable(page);
-  const auto found = std::ranges::lower_bound(table, c, {}, &TByteOfCharacter::Character);
-  if (found == table.end() || found->Character != c) return false;
-  byte = found->Byte;
+  const auto characterOf = [page](unsigned char b) -> char32_t {
+    return kSingleBytePages[page].High[b - 0x80];
+  };
+  const TBytesByCharacter& bytes = BytesByCharacter(page);
+  const auto found = std::ranges::lower_bound(bytes, c, {}, characterOf);
+  if (found == bytes.end() || characterOf(*found) != c) return false;
+  byte = *found;
   return true;
 }
 
