@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 
 #include "platform/system/LetterCaseTables.h"
 #include "platform/system/Utf8.h"
@@ -13,13 +14,17 @@ namespace {
 
 using tables::TCaseRun;
 
-// One of the simple mappings. Characters below Direct are looked up in a table of their own.
+// One of the simple mappings. Characters below Direct are looked up in a table of their own,
+// which is built while compiling: a character there that maps beyond 16 bits stops the build.
 template <char32_t Direct>
 class TCaseMapping {
  public:
   constexpr explicit TCaseMapping(std::span<const TCaseRun> runs) : runs_(runs) {
-    for (char32_t c = 0; c < Direct; ++c)
-      direct_[c] = static_cast<char16_t>(Search(c));
+    for (char32_t c = 0; c < Direct; ++c) {
+      const char32_t mapped = Search(c);
+      if (mapped > 0xFFFF) throw std::logic_error("a direct case mapping beyond 16 bits");
+      direct_[c] = static_cast<char16_t>(mapped);
+    }
   }
 
   constexpr char32_t Map(char32_t c) const { return c < Direct ? direct_[c] : Search(c); }
