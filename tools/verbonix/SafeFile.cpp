@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "components/Verbonix/Verbonix.h"
 #include "platform/system/Files.h"
-#include "tools/verbonix/Engines.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
@@ -42,10 +40,9 @@ void WriteAll(const std::string& name, THandle handle, std::string_view bytes) {
   }
 }
 
-// The new file beside target, open for writing.
-void CreateBeside(TFileReplacement& replacement) {
-  const int code = replacement.Create(kPrefix);
-  Check(replacement.FileName().empty() ? replacement.Directory() : replacement.FileName(), code);
+// The new file beside target, open for writing; a failure names the target, as the user gave it.
+void CreateBeside(TFileReplacement& replacement, const std::string& target) {
+  Check(target, replacement.Create(kPrefix));
 }
 
 void FinishWriting(TFileReplacement& replacement) {
@@ -58,11 +55,34 @@ void PutInPlace(TFileReplacement& replacement, const std::string& target) {
 
 }  // namespace
 
+std::string FileErrorReason(int code) {
+  switch (code) {
+    case FileError::FileNotFound:
+      return "no such file";
+    case FileError::PathNotFound:
+    case FileError::InvalidDirectory:
+      return "no such folder";
+    case FileError::TooManyOpenFiles:
+      return "too many open files";
+    case FileError::AccessDenied:
+      return "access denied";
+    case FileError::NotEnoughMemory:
+      return "not enough memory";
+    case FileError::SharingViolation:
+      return "in use by another program";
+    case FileError::FileExists:
+      return "the file exists";
+    case FileError::DiskFull:
+      return "the disk is full";
+    case FileError::FileNameTooLong:
+      return "the name is too long";
+    default:
+      return "file error " + std::to_string(code);
+  }
+}
+
 void FailFileCode(const std::string& name, int code) {
-  ForgetDialogs();
-  TVerbonix::ShowFileError(name, code);
-  FailOnRecordedDialog();
-  FailFile(name, "file error " + std::to_string(code));
+  FailFile(name, FileErrorReason(code));
 }
 
 std::string ReadFileBytes(const std::string& name) {
@@ -80,7 +100,7 @@ std::string ReadFileBytes(const std::string& name) {
 
 void WriteFileSafely(const std::string& name, std::string_view bytes) {
   TFileReplacement replacement(name);
-  CreateBeside(replacement);
+  CreateBeside(replacement, name);
   WriteAll(replacement.FileName(), replacement.Handle(), bytes);
   FinishWriting(replacement);
   PutInPlace(replacement, name);
@@ -89,7 +109,7 @@ void WriteFileSafely(const std::string& name, std::string_view bytes) {
 TStagedFile::TStagedFile(const std::string& target) : target_(target), replacement_(target) {
   const int exists = FileCheckExists(target_);
   if (exists != FileError::FileNotFound) Check(target_, exists);
-  CreateBeside(replacement_);
+  CreateBeside(replacement_, target_);
   if (exists == FileError::Success) WriteAll(Name(), replacement_.Handle(), ReadFileBytes(target_));
   FinishWriting(replacement_);
   if (exists == FileError::FileNotFound) FileDelete(Name());

@@ -33,8 +33,10 @@ class TStagedFile {
   TFileReplacement replacement_;
 };
 
-// Raises the TFileError of the classic file error code for the file name, with the reason text
-// that the engine shows for it.
+// The reason of a classic file error code, in the tool's words: "no such folder".
+std::string FileErrorReason(int code);
+
+// Raises the TFileError of the classic file error code for the file name.
 [[noreturn]] void FailFileCode(const std::string& name, int code);
 
 }  // namespace qp::verbonix
