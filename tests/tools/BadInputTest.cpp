@@ -25,6 +25,7 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
   Write("Broken.po", "msgid \"a\"\nmsgstr \"b\n");
   Write("Latin.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n");
   Write("Bytes.po", "msgctxt \"x\"\nmsgid \"a\"\nmsgstr \"\xE4\"\n");
+  Write("Texts.ini", "[Englisch]\nBeenden1.Caption=Exit\n");
   Write("Utf16.po", std::string("\xFF\xFEm\0s\0g\0", 8));
   Write("Twice.po",
         "msgid \"\"\nmsgstr \"X-Verbonix-Language: Englisch\\n\"\n\n"
@@ -60,6 +61,9 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
        "verbonix: Utf16.po: UTF-16 text"},
       {{"po", "import", "Target.qpf", "Twice.po"},
        "verbonix: Twice.po:7: the message is defined twice; the first is at Twice.po:4"},
+      {{"po", "export", "Texts.ini"},
+       "Texts.ini: an INI language file has no base language; name the source with --source "
+       "NAME (languages with texts: Englisch)"},
       {{"dump"}, "verbonix dump: too few arguments (see verbonix dump --help)"},
       {{"dump", "MainForm.qpf", "--jsn"}, "verbonix dump: unknown option --jsn"},
       {{"po", "export", "MainForm.qpf"}, "verbonix po export: give --language NAME"},
