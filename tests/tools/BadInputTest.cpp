@@ -61,7 +61,7 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
        "verbonix: Utf16.po: UTF-16 text"},
       {{"po", "import", "Target.qpf", "Twice.po"},
        "verbonix: Twice.po:7: the message is defined twice; the first is at Twice.po:4"},
-      {{"po", "export", "Texts.ini"},
+      {{"po", "export", "Texts.ini", "--language", "Englisch"},
        "Texts.ini: an INI language file has no base language; name the source with --source "
        "NAME (languages with texts: Englisch)"},
       {{"dump"}, "verbonix dump: too few arguments (see verbonix dump --help)"},
