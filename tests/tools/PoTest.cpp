@@ -22,7 +22,8 @@ bool Has(const std::string& text, const std::string& part) {
 }
 
 // A form with one text of each kind the engine translates, and texts that are none: the
-// engine's own, a separator, a font's name and a name.
+// engine's own, a separator, a font's name, a name and the pages of a notebook, which the engine
+// leaves alone.
 std::string TextsForm() {
   const std::string data =
       worked::StoredLanguagesPart(worked::StoredLanguageRecord({0, "Deutsch"}) +
@@ -50,6 +51,16 @@ std::string TextsForm() {
          "      item\n"
          "        Caption = 'Name'\n"
          "      end>\n"
+         "  end\n"
+         "  object DBGrid1: TDBGrid\n"
+         "    Columns = <\n"
+         "      item\n"
+         "        Title.Caption = 'Kunde'\n"
+         "      end>\n"
+         "  end\n"
+         "  object Notebook1: TTabbedNotebook\n"
+         "    Pages.Strings = (\n"
+         "      'Seite')\n"
          "  end\n"
          "  object PopupMenu1: TPopupMenu\n"
          "    object Beenden1: TMenuItem\n"
@@ -142,6 +153,12 @@ TEST_F(PoTest, ExportsEveryTextOfTheFormWithItsContext) {
             "#: Texts.qpf:ListView1.Columns[0]\n"
             "msgctxt \"TTextsVerbonix1|ListView1.Columns%0\"\n"
             "msgid \"Name\"\n"
+            "msgstr \"\"\n"
+            "\n"
+            "#. TDBGrid\n"
+            "#: Texts.qpf:DBGrid1.Columns[0]\n"
+            "msgctxt \"TTextsVerbonix1|DBGrid1.Columns%0\"\n"
+            "msgid \"Kunde\"\n"
             "msgstr \"\"\n"
             "\n"
             "#. TMenuItem\n"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/Class.h"
@@ -17,13 +20,31 @@ constexpr std::string_view kLines = "Strings";
 // The properties that name a collection item's text, in the engine's order of looking.
 constexpr std::string_view kItemTexts[] = {"Caption", "Text"};
 constexpr std::string_view kMenuSeparator = "-";
-// The collections whose items' titles the engine translates; it leaves all others alone.
+// The collections whose items' titles the engine translates; it leaves all others alone, and
+// the page list of a tabbed notebook, too.
 constexpr std::string_view kTitledCollections[] = {"TDBGridColumns", "TListColumns",
                                                    "THeaderSections", "TStatusPanels"};
+constexpr std::string_view kTabPageList = "TTabPageAccess";
 
-bool IsTitledCollection(const TPropInfo& property) {
+// The class of the object that an object property of a component of type holds, as a new
+// component makes it: the engine tells lists and collections apart by that class.
+std::string HeldClassName(const TClass& type, const TPropInfo& property) {
+  static std::map<std::pair<const TClass*, const TPropInfo*>, std::string> known;
+  const auto [place, isNew] = known.try_emplace({&type, &property});
+  if (isNew && type.CanConstruct()) {
+    static TForm owner(nullptr);
+    const std::unique_ptr<TObject> made(type.Construct(&owner));
+    if (const std::optional<TValue> value = TryGetPropValue(*made, property)) {
+      if (const auto* held = std::get_if<TObject*>(&*value); held != nullptr && *held != nullptr)
+        place->second = (*held)->ClassName();
+    }
+  }
+  return place->second;
+}
+
+bool IsTitledCollection(const TClass& type, const TPropInfo& property) {
   return std::find(std::begin(kTitledCollections), std::end(kTitledCollections),
-                   property.PropType().Name) != std::end(kTitledCollections);
+                   HeldClassName(type, property)) != std::end(kTitledCollections);
 }
 
 class TTextCollector {
@@ -66,10 +87,11 @@ class TTextCollector {
       if (type.InheritsFrom(TMenuItem::ClassInfo()) && value.Text == kMenuSeparator) return;
       Add(name, info->Name(), -1, value.Text, className);
     } else if (info->Kind() == TTypeKind::tkClass && property.Path.size() == 2 &&
-               SameText(property.Path[1], kLines) && value.Kind == TFormValueKind::List) {
+               SameText(property.Path[1], kLines) && value.Kind == TFormValueKind::List &&
+               HeldClassName(type, *info) != kTabPageList) {
       for (std::size_t i = 0; i < value.Elements.size(); ++i)
         Add(name, info->Name(), static_cast<std::int32_t>(i), value.Elements[i], className);
-    } else if (info->Kind() == TTypeKind::tkClass && IsTitledCollection(*info) &&
+    } else if (info->Kind() == TTypeKind::tkClass && IsTitledCollection(type, *info) &&
                property.Path.size() == 1 && value.Kind == TFormValueKind::Collection) {
       for (std::size_t i = 0; i < value.Items.size(); ++i)
         Add(name, info->Name(), static_cast<std::int32_t>(i), ItemText(value.Items[i]), className);
