@@ -59,7 +59,7 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
        "verbonix: missing/out.po: no such folder"},
       {{"po", "import", "Target.qpf", "Utf16.po", "--language", "Englisch"},
        "verbonix: Utf16.po: UTF-16 text"},
-      {{"po", "import", "Target.qpf", "Twice.po"},
+      {{"po", "import", "MainForm.qpf", "Twice.po"},
        "verbonix: Twice.po:7: the message is defined twice; the first is at Twice.po:4"},
       {{"po", "export", "Texts.ini", "--language", "Englisch"},
        "Texts.ini: an INI language file has no base language; name the source with --source "

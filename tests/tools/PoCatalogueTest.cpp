@@ -17,7 +17,7 @@ using verbonix::TPoMessage;
 using verbonix::WritePoCatalogue;
 
 std::string Case(const std::string& name) {
-  return ReadFileText(std::string(CATALOGUES_DIRECTORY) + "/" + name);
+  return ReadSourceFile(std::string(CATALOGUES_DIRECTORY) + "/" + name);
 }
 
 std::string Shown(const std::string& text) {

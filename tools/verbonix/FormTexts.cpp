@@ -49,8 +49,9 @@ bool IsTitledCollection(const TClass& type, const TPropInfo& property) {
 
 class TTextCollector {
  public:
-  TTextCollector(const std::vector<std::string>& properties, std::vector<TFormText>& texts)
-      : properties_(properties), texts_(texts) {}
+  TTextCollector(const std::vector<std::string>& properties,
+                 const std::function<void(const TFormText&)>& take)
+      : properties_(properties), take_(take) {}
 
   void Collect(const TFormObject& object, const TClass& type, const std::string& name) {
     if (!type.InheritsFrom(TVerbonix::ClassInfo())) {
@@ -70,9 +71,9 @@ class TTextCollector {
                        [&](const std::string& name) { return SameText(name, property); });
   }
 
-  void Add(const std::string& component, const std::string& property, std::int32_t index,
-           const std::string& value, const std::string& className) {
-    if (!value.empty()) texts_.push_back({component, property, index, value, className});
+  void Add(std::string_view component, std::string_view property, std::int32_t index,
+           std::string_view value, std::string_view className) {
+    if (!value.empty()) take_({component, property, index, value, className});
   }
 
   // className is the class as the description names it: the form's own for the form.
@@ -99,7 +100,7 @@ class TTextCollector {
   }
 
   // The caption of a collection item, or of its title object.
-  static std::string ItemText(const TFormItem& item) {
+  static std::string_view ItemText(const TFormItem& item) {
     for (const bool titled : {false, true}) {
       for (const std::string_view text : kItemTexts) {
         for (const TFormProperty& property : item.Properties) {
@@ -116,18 +117,16 @@ class TTextCollector {
   }
 
   const std::vector<std::string>& properties_;
-  std::vector<TFormText>& texts_;
+  const std::function<void(const TFormText&)>& take_;
 };
 
 }  // namespace
 
-std::vector<TFormText> FormTexts(const TFormObject& tree,
-                                 const std::vector<std::string>& properties) {
-  std::vector<TFormText> texts;
+void ForEachFormText(const TFormObject& tree, const std::vector<std::string>& properties,
+                     const std::function<void(const TFormText&)>& take) {
   const TClass* root = FindClass(tree.ClassName);
-  TTextCollector(properties, texts)
+  TTextCollector(properties, take)
       .Collect(tree, root != nullptr ? *root : TForm::ClassInfo(), tree.ClassName);
-  return texts;
 }
 
 }  // namespace qp::verbonix

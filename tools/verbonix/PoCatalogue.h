@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,9 +67,31 @@ struct TPoCatalogue {
 // compiled catalogue and UTF-16 text. Reasons never echo the file's bytes.
 TPoCatalogue ReadPoCatalogue(const std::string& fileName, std::string_view text);
 
+// The same for a catalogue too large to hold whole: its text comes from nextBlock, a block at a
+// time until the empty one, and each message goes to take as soon as it is read. Messages
+// before an error have been taken.
+void ReadPoMessages(const std::string& fileName, const std::function<std::string_view()>& nextBlock,
+                    const std::function<void(TPoMessage&&)>& take);
+
 // The catalogue as msgcat writes it: comments, flags and previous strings before each message,
 // messages apart by a blank line, strings broken after each line end and wrapped at 79 columns.
 std::string WritePoCatalogue(const TPoCatalogue& catalogue);
+
+// Writes a catalogue message by message, as WritePoCatalogue does, handing its text to sink in
+// pieces of some thousand bytes, so that a large catalogue is never held whole. Flush hands on
+// the rest.
+class TPoWriter {
+ public:
+  explicit TPoWriter(std::function<void(std::string_view)> sink) : sink_(std::move(sink)) {}
+
+  void Write(const TPoMessage& message);
+  void Flush();
+
+ private:
+  std::function<void(std::string_view)> sink_;
+  std::string text_;
+  bool first_ = true;
+};
 
 // The header's text from its fields, "Name: value" each.
 std::string PoHeaderText(const std::vector<std::pair<std::string, std::string>>& fields);

@@ -33,13 +33,13 @@ bool Offered(const std::vector<std::string>& properties, const std::string& prop
 }  // namespace
 
 std::string TOffer::Target() const {
-  std::string name = ComponentName + "." + PropertyName;
+  std::string name = std::string(ComponentName) + "." + std::string(PropertyName);
   if (SubIndex >= 0) name += "%" + std::to_string(SubIndex);
   return name;
 }
 
 std::string TOffer::ReferenceTarget() const {
-  std::string name = ComponentName + "." + PropertyName;
+  std::string name = std::string(ComponentName) + "." + std::string(PropertyName);
   if (SubIndex >= 0) name += "[" + std::to_string(SubIndex) + "]";
   return name;
 }
@@ -51,7 +51,7 @@ std::vector<TOffer> OffersOf(const TDocument& document, std::size_t index, std::
   const auto sources = EntriesByTarget(table, source);
   std::vector<TOffer> offers;
   std::unordered_map<std::string, std::size_t> listed;
-  const auto add = [&](TOffer offer, const std::string* design) {
+  const auto add = [&](TOffer offer, const std::string_view* design) {
     const std::string target = offer.Target();
     if (!listed.try_emplace(target, offers.size()).second) return;
     if (const auto found = sources.find(target); found != sources.end()) {
@@ -59,13 +59,13 @@ std::vector<TOffer> OffersOf(const TDocument& document, std::size_t index, std::
     }
     // The base language's text is what the form shows as designed, not what the table last
     // recorded of it.
-    if (design != nullptr && source == 0) offer.Source = *design;
+    if (design != nullptr && source == 0) offer.Source = std::string(*design);
     offers.push_back(std::move(offer));
   };
   if (const auto* form = dynamic_cast<const TFormDocument*>(&document); form && index == 0) {
-    for (const TFormText& text : FormTexts(form->Tree(), properties)) {
+    ForEachFormText(form->Tree(), properties, [&](const TFormText& text) {
       add({text.ComponentName, text.PropertyName, text.SubIndex, {}, text.ClassName}, &text.Value);
-    }
+    });
   }
   const TLanguageTable& entries = table.Languages();
   for (int i = 0; i < entries.Count(); ++i) {

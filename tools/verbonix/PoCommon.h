@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,15 +14,16 @@ namespace qp::verbonix {
 // What export and import share: the texts a section offers translators and how a catalogue
 // names them.
 
-// One text of a section to translate.
+// One text of a section to translate. The names are those of the document's form and tables,
+// valid while it is.
 struct TOffer {
-  std::string ComponentName;
-  std::string PropertyName;
+  std::string_view ComponentName;
+  std::string_view PropertyName;
   std::int32_t SubIndex = -1;
   // The text in the source language, in the program's code page; empty when it has none.
   std::string Source;
   // The component's class, where the form is known; else empty.
-  std::string ClassName;
+  std::string_view ClassName;
 
   // Component.Property, with "%" and the line or item: the table's name of the target.
   std::string Target() const;

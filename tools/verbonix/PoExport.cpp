@@ -105,8 +105,9 @@ std::vector<std::string> MarkNotes(const std::string& text) {
 }
 
 // The messages of one section: every text it offers that has a source text or a translation.
-void AddSectionMessages(const TDocument& document, std::size_t index, std::int32_t language,
-                        std::int32_t source, const TExport& what, TPoCatalogue& catalogue) {
+// They are written as they are made, so that a large catalogue is never held whole.
+void WriteSectionMessages(const TDocument& document, std::size_t index, std::int32_t language,
+                          std::int32_t source, const TExport& what, TPoWriter& writer) {
   const TSection& section = document.Sections()[index];
   const auto translations = EntriesByTarget(*section.Engine, language);
   for (const TOffer& offer : OffersOf(document, index, source, what.Properties)) {
@@ -115,14 +116,14 @@ void AddSectionMessages(const TDocument& document, std::size_t index, std::int32
         what.Language && translation != translations.end() ? translation->second->Value : "";
     if (offer.Source.empty() && text.empty()) continue;
     TPoMessage message;
-    if (!offer.ClassName.empty()) message.ExtractedComments.push_back(offer.ClassName);
+    if (!offer.ClassName.empty()) message.ExtractedComments.emplace_back(offer.ClassName);
     for (std::string& note : MarkNotes(offer.Source))
       message.ExtractedComments.push_back(std::move(note));
     message.References = {Cp1252ToUtf8(MessageReference(document, section, offer))};
     message.Context = Cp1252ToUtf8(MessageContext(section, offer.Target()));
     message.Id = Cp1252ToUtf8(WithLineFeeds(offer.Source));
     message.Translations = {Cp1252ToUtf8(WithLineFeeds(text))};
-    catalogue.Messages.push_back(std::move(message));
+    writer.Write(message);
   }
 }
 
@@ -177,16 +178,21 @@ int RunPoExport(const TArguments& arguments, std::ostream& out, std::ostream& er
                  (what.Source ? "no language " + Cp1252ToUtf8(*what.Source) : "") +
                  " (its languages: " + Cp1252ToUtf8(LanguageList(*document)) + ")");
   }
-  TPoCatalogue catalogue;
-  catalogue.Messages.push_back(Header(*document, what, sections, err));
+  const std::optional<std::string> output = arguments.Value("-o");
+  std::optional<TSafeFileWriter> file;
+  if (output) file.emplace(*output);
+  TPoWriter writer([&](std::string_view piece) {
+    if (file) {
+      file->Write(piece);
+    } else {
+      out << piece;
+    }
+  });
+  writer.Write(Header(*document, what, sections, err));
   for (const auto& [index, languages] : chosen)
-    AddSectionMessages(*document, index, languages.first, languages.second, what, catalogue);
-  const std::string text = WritePoCatalogue(catalogue);
-  if (const auto output = arguments.Value("-o")) {
-    WriteFileSafely(*output, text);
-  } else {
-    out << text;
-  }
+    WriteSectionMessages(*document, index, languages.first, languages.second, what, writer);
+  writer.Flush();
+  if (file) file->Commit();
   return 0;
 }
 

@@ -1,4 +1,5 @@
 // verbonix po import: the translations of a catalogue merged into a language.
+#include <optional>
 #include <ostream>
 
 #include "platform/system/Files.h"
@@ -74,7 +75,8 @@ struct TPlace {
 
 class TImporter {
  public:
-  TImporter(TDocument& document, const std::string& language, const std::string& source) {
+  TImporter(TDocument& document, const std::string& language, const std::string& source)
+      : language_(language) {
     for (std::size_t i = 0; i < document.Sections().size(); ++i) {
       TSection& section = document.Sections()[i];
       TSectionImport import;
@@ -91,6 +93,7 @@ class TImporter {
   }
 
   bool Empty() const { return imports_.empty(); }
+  const std::string& Language() const { return language_; }
 
   // The place a context names, "Section|Target", or that a reference or a context made of one
   // names, "File:Section|Target" or "File:Target[n]".
@@ -119,8 +122,8 @@ class TImporter {
     } else {
       auto entry = TVerbonix::NewEntry(ekProperty);
       entry->LanguageNo = import.Language;
-      entry->ComponentName = offer.ComponentName;
-      entry->PropertyName = offer.PropertyName;
+      entry->ComponentName = std::string(offer.ComponentName);
+      entry->PropertyName = std::string(offer.PropertyName);
       entry->SubIndex = offer.SubIndex;
       entry->Value = text;
       import.Translations[offer.Target()] = entry.get();
@@ -162,6 +165,7 @@ class TImporter {
     return {&imports_.front(), &offer->second};
   }
 
+  std::string language_;
   std::string fileName_;
   std::vector<TSectionImport> imports_;
 };
@@ -189,21 +193,6 @@ std::string LanguageOf(const TArguments& arguments, const TDocument& document,
                        Cp1252ToUtf8(LanguageList(document)) + ")");
 }
 
-class TSkipReport {
- public:
-  TSkipReport(const std::string& poName, std::ostream& err) : poName_(poName), err_(err) {}
-
-  void operator()(const TPoMessage& message, const std::string& shown, const std::string& reason) {
-    const int line = message.Lines.Context != 0 ? message.Lines.Context : message.Lines.Id;
-    err_ << "verbonix: " << poName_ << ":" << line << ": " << shown << ": skipped: " << reason
-         << '\n';
-  }
-
- private:
-  const std::string& poName_;
-  std::ostream& err_;
-};
-
 void Report(const TImportCounts& counts, std::ostream& err) {
   err << "verbonix: " << counts.Changed << " translations changed, " << counts.Unchanged
       << " unchanged; skipped: " << counts.Fuzzy << " fuzzy, " << counts.Obsolete << " obsolete, "
@@ -211,59 +200,104 @@ void Report(const TImportCounts& counts, std::ostream& err) {
       << " with a changed source text, " << counts.Unknown << " unknown\n";
 }
 
+// One import: the catalogue's messages applied one by one as they are read, the header first.
+class TImportRun {
+ public:
+  TImportRun(TDocument& document, const TArguments& arguments, const TPoCatalogue& header,
+             const std::string& poName)
+      : poName_(poName),
+        text_(poName, header),
+        importer_(document, LanguageOf(arguments, document, header, text_, poName),
+                  text_(header.HeaderField("X-Verbonix-Source"), 1)) {
+    if (importer_.Empty()) {
+      FailFile(document.FileName(), "has no language " + Cp1252ToUtf8(importer_.Language()) +
+                                        " (its languages: " + Cp1252ToUtf8(LanguageList(document)) +
+                                        ")");
+    }
+  }
+
+  const TImportCounts& Counts() const { return counts_; }
+  // One line for each message skipped, to show once the whole catalogue has been read.
+  const std::string& Skipped() const { return skipped_; }
+
+  void Take(const TPoMessage& message) {
+    if (message.IsHeader()) return;
+    // Names in messages are the catalogue's own UTF-8, checked by its conversion.
+    const int line = message.Lines.Id;
+    const std::string context = text_(message.Context.value_or(""), line);
+    const std::string shown =
+        message.Context ? Cp1252ToUtf8(context)
+                        : "msgid \"" + Cp1252ToUtf8(text_(message.Id, line).substr(0, 40)) + "\"";
+    if (message.Obsolete) {
+      ++counts_.Obsolete;
+      return Skip(message, shown, "obsolete");
+    }
+    if (message.HasFlag("fuzzy")) {
+      ++counts_.Fuzzy;
+      const bool changed = message.PreviousId && *message.PreviousId != message.Id;
+      return Skip(message, shown, changed ? "fuzzy, its source changed" : "fuzzy");
+    }
+    std::vector<std::string> references;
+    for (const std::string& reference : message.References)
+      references.push_back(text_(reference, line));
+    const TPlace place = importer_.Find(context, references);
+    const std::string translation = text_(message.Translation(), message.Lines.Translation);
+    if (message.IdPlural || place.Offer == nullptr) {
+      ++counts_.Unknown;
+      Skip(message, shown, "unknown: the file has no such text");
+    } else if (translation.empty()) {
+      ++counts_.Untranslated;
+    } else if (!importer_.Apply(place, text_(message.Id, line), translation, counts_)) {
+      ++counts_.Outdated;
+      Skip(message, shown,
+           "source changed: the text is now \"" + Cp1252ToUtf8(WithLineFeeds(place.Offer->Source)) +
+               "\"");
+    }
+  }
+
+ private:
+  void Skip(const TPoMessage& message, const std::string& shown, const std::string& reason) {
+    const int line = message.Lines.Context != 0 ? message.Lines.Context : message.Lines.Id;
+    skipped_ += "verbonix: " + poName_ + ":" + std::to_string(line) + ": " + shown +
+                ": skipped: " + reason + "\n";
+  }
+
+  const std::string& poName_;
+  TCatalogueText text_;
+  TImporter importer_;
+  TImportCounts counts_;
+  std::string skipped_;
+};
+
 }  // namespace
 
 int RunPoImport(const TArguments& arguments, std::ostream& /*out*/, std::ostream& err) {
   const auto document = ReadDocument(arguments.Positional()[0], err);
   const std::string& poName = arguments.Positional()[1];
-  const TPoCatalogue catalogue = ReadPoCatalogue(poName, ReadFileBytes(poName));
-  const TCatalogueText text(poName, catalogue);
-  const std::string language = LanguageOf(arguments, *document, catalogue, text, poName);
-  const std::string source = text(catalogue.HeaderField("X-Verbonix-Source"), 1);
-  TImporter importer(*document, language, source);
-  if (importer.Empty()) {
-    FailFile(document->FileName(), "has no language " + Cp1252ToUtf8(language) +
-                                       " (its languages: " + Cp1252ToUtf8(LanguageList(*document)) +
-                                       ")");
-  }
-
   TImportCounts counts;
-  TSkipReport skipped(poName, err);
-  for (const TPoMessage& message : catalogue.Messages) {
-    if (message.IsHeader()) continue;
-    // Names in messages are the catalogue's own UTF-8, checked by its conversion.
-    const int line = message.Lines.Id;
-    const std::string context = message.Context.value_or("");
-    const std::string shown =
-        message.Context ? Cp1252ToUtf8(text(context, line))
-                        : "msgid \"" + Cp1252ToUtf8(text(message.Id, line).substr(0, 40)) + "\"";
-    if (message.Obsolete) {
-      ++counts.Obsolete;
-      skipped(message, shown, "obsolete");
-      continue;
-    }
-    if (message.HasFlag("fuzzy")) {
-      ++counts.Fuzzy;
-      const bool changed = message.PreviousId && *message.PreviousId != message.Id;
-      skipped(message, shown, changed ? "fuzzy, its source changed" : "fuzzy");
-      continue;
-    }
-    std::vector<std::string> references;
-    for (const std::string& reference : message.References)
-      references.push_back(text(reference, line));
-    const TPlace place = importer.Find(text(context, line), references);
-    const std::string translation = text(message.Translation(), message.Lines.Translation);
-    if (message.IdPlural || place.Offer == nullptr) {
-      ++counts.Unknown;
-      skipped(message, shown, "unknown: the file has no such text");
-    } else if (translation.empty()) {
-      ++counts.Untranslated;
-    } else if (!importer.Apply(place, text(message.Id, line), translation, counts)) {
-      ++counts.Outdated;
-      skipped(message, shown,
-              "source changed: the text is now \"" +
-                  Cp1252ToUtf8(WithLineFeeds(place.Offer->Source)) + "\"");
-    }
+  {
+    // The header says how to read the messages, so any before it wait for it.
+    std::optional<TImportRun> run;
+    std::vector<TPoMessage> waiting;
+    const auto start = [&](const TPoCatalogue& header) {
+      run.emplace(*document, arguments, header, poName);
+      for (const TPoMessage& message : waiting)
+        run->Take(message);
+      waiting.clear();
+    };
+    TFileBlocks file(poName);
+    ReadPoMessages(
+        poName, [&] { return file.Next(); },
+        [&](TPoMessage&& message) {
+          if (run) return run->Take(message);
+          if (!message.IsHeader()) return waiting.push_back(std::move(message));
+          TPoCatalogue header;
+          header.Messages.push_back(std::move(message));
+          start(header);
+        });
+    if (!run) start({});
+    err << run->Skipped();
+    counts = run->Counts();
   }
   if (counts.Changed > 0) document->Save();
   Report(counts, err);

@@ -1,7 +1,8 @@
 // Reading a gettext catalogue as msgfmt reads it.
 #include <cstdio>
-#include <map>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "tools/verbonix/PoCatalogue.h"
@@ -36,37 +37,78 @@ std::string Shown(std::string_view word) {
   return shown;
 }
 
-// What the whole file shows before its lines are read: the kinds of file that are no catalogue
-// in UTF-8 text.
-void CheckText(const std::string& fileName, std::string_view text) {
-  if (text.starts_with("\xDE\x12\x04\x95") || text.starts_with("\x95\x04\x12\xDE"))
-    FailFile(fileName, "a compiled catalogue (.mo); give the catalogue it was made from (.po)");
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
-    FailFile(fileName, "UTF-16 text; catalogues are read in UTF-8");
-  int line = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\0') FailLine(fileName, line, "a NUL byte: the file is no text in UTF-8");
-    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
-      FailLine(fileName, line, "a line ends in a carriage return alone; use LF or CRLF line ends");
-    if (text[i] == '\n') ++line;
+// The lines of a catalogue, from blocks of its text as they come, each without its line end.
+// The kinds of file that are no catalogue in UTF-8 text are refused on the way.
+class TLines {
+ public:
+  TLines(const std::string& fileName, const std::function<std::string_view()>& nextBlock)
+      : fileName_(fileName), nextBlock_(nextBlock) {}
+
+  // False at the end of the text.
+  bool Next(std::string_view& line) {
+    std::size_t end = buffer_.find('\n', start_);
+    while (end == std::string::npos && !ended_) {
+      buffer_.erase(0, start_);
+      start_ = 0;
+      const std::string_view block = nextBlock_();
+      ended_ = block.empty();
+      if (first_ && !ended_) CheckStart(block);
+      buffer_ += block;
+      end = buffer_.find('\n');
+    }
+    if (start_ >= buffer_.size()) return false;
+    ++number_;
+    const std::size_t next = end == std::string::npos ? buffer_.size() : end + 1;
+    line = std::string_view(buffer_).substr(start_, next - start_);
+    start_ = next;
+    if (line.ends_with('\n')) line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
+    if (line.find('\0') != std::string_view::npos)
+      FailLine(fileName_, number_, "a NUL byte: the file is no text in UTF-8");
+    if (line.find('\r') != std::string_view::npos)
+      FailLine(fileName_, number_,
+               "a line ends in a carriage return alone; use LF or CRLF line ends");
+    if (line.find_first_not_of(" \t") != std::string_view::npos) sawText_ = true;
+    return true;
   }
-  if (Trimmed(text).find_first_not_of("\r\n") == std::string_view::npos)
-    FailFile(fileName, "empty: a catalogue holds at least its header");
-}
+
+  int Number() const { return number_; }
+  // Whether a line held more than blanks.
+  bool SawText() const { return sawText_; }
+
+ private:
+  void CheckStart(std::string_view block) {
+    first_ = false;
+    if (block.starts_with("\xDE\x12\x04\x95") || block.starts_with("\x95\x04\x12\xDE"))
+      FailFile(fileName_, "a compiled catalogue (.mo); give the catalogue it was made from (.po)");
+    if (block.starts_with("\xFF\xFE") || block.starts_with("\xFE\xFF"))
+      FailFile(fileName_, "UTF-16 text; catalogues are read in UTF-8");
+    if (block.starts_with(kByteOrderMark)) start_ = kByteOrderMark.size();
+  }
+
+  const std::string& fileName_;
+  const std::function<std::string_view()>& nextBlock_;
+  std::string buffer_;
+  std::size_t start_ = 0;
+  bool first_ = true;
+  bool ended_ = false;
+  bool sawText_ = false;
+  int number_ = 0;
+};
 
 class TPoReader {
  public:
-  TPoReader(const std::string& fileName, std::string_view text)
-      : fileName_(fileName), text_(text) {}
+  TPoReader(const std::string& fileName, const std::function<std::string_view()>& nextBlock,
+            const std::function<void(TPoMessage&&)>& take)
+      : fileName_(fileName), lines_(fileName, nextBlock), take_(take) {}
 
-  TPoCatalogue Read() {
-    CheckText(fileName_, text_);
-    if (text_.starts_with(kByteOrderMark)) offset_ = kByteOrderMark.size();
-    for (std::string_view line; NextLine(line);)
+  void Read() {
+    for (std::string_view line; lines_.Next(line);) {
+      line_ = lines_.Number();
       ReadLine(Trimmed(line));
+    }
     Finish();
-    if (catalogue_.Messages.empty()) FailFile(fileName_, "holds no message");
-    return std::move(catalogue_);
+    if (!lines_.SawText()) FailFile(fileName_, "empty: a catalogue holds at least its header");
+    if (messages_ == 0) FailFile(fileName_, "holds no message");
   }
 
  private:
@@ -74,16 +116,6 @@ class TPoReader {
   enum class TPrevious { None, Context, Id, Plural };
 
   [[noreturn]] void Fail(const std::string& cause) const { FailLine(fileName_, line_, cause); }
-
-  bool NextLine(std::string_view& line) {
-    if (offset_ >= text_.size()) return false;
-    ++line_;
-    const std::size_t end = text_.find('\n', offset_);
-    line = text_.substr(offset_, end == std::string_view::npos ? end : end - offset_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    offset_ = end == std::string_view::npos ? text_.size() : end + 1;
-    return true;
-  }
 
   static std::string_view AfterMark(std::string_view line, std::size_t mark) {
     return Trimmed(line.substr(mark));
@@ -262,7 +294,8 @@ class TPoReader {
                 "; the first is at " + fileName_ + ":" + std::to_string(place->second));
       }
     }
-    catalogue_.Messages.push_back(std::move(message_));
+    ++messages_;
+    take_(std::move(message_));
     message_ = TPoMessage{};
     started_ = false;
     field_ = TField::None;
@@ -342,17 +375,17 @@ class TPoReader {
   }
 
   const std::string& fileName_;
-  std::string_view text_;
-  std::size_t offset_ = 0;
+  TLines lines_;
   int line_ = 0;
-  TPoCatalogue catalogue_;
+  const std::function<void(TPoMessage&&)>& take_;
+  int messages_ = 0;
   TPoMessage message_;
   // Whether message_ has a keyword line yet; before it, it holds only comments.
   bool started_ = false;
   TField field_ = TField::None;
   TPrevious previous_ = TPrevious::None;
   // The first line of every message defined, by context and id.
-  std::map<std::string, int> defined_;
+  std::unordered_map<std::string, int> defined_;
 };
 
 }  // namespace
@@ -400,8 +433,18 @@ std::string TPoCatalogue::HeaderField(std::string_view field) const {
   return {};
 }
 
+void ReadPoMessages(const std::string& fileName, const std::function<std::string_view()>& nextBlock,
+                    const std::function<void(TPoMessage&&)>& take) {
+  TPoReader(fileName, nextBlock, take).Read();
+}
+
 TPoCatalogue ReadPoCatalogue(const std::string& fileName, std::string_view text) {
-  return TPoReader(fileName, text).Read();
+  TPoCatalogue catalogue;
+  bool given = false;
+  ReadPoMessages(
+      fileName, [&] { return std::exchange(given, true) ? std::string_view() : text; },
+      [&](TPoMessage&& message) { catalogue.Messages.push_back(std::move(message)); });
+  return catalogue;
 }
 
 }  // namespace qp::verbonix

@@ -6,6 +6,8 @@ namespace qp::verbonix {
 namespace {
 
 constexpr int kPageWidth = 79;
+// How much text the writer gathers before it hands it on.
+constexpr std::size_t kPiece = 1 << 16;
 
 // One character of a string as the file shows it: escaped, with its width in columns and
 // whether a line may break before it.
@@ -198,13 +200,25 @@ void WriteMessage(std::string& out, const TPoMessage& message) {
 
 }  // namespace
 
+void TPoWriter::Write(const TPoMessage& message) {
+  if (!first_) text_ += "\n";
+  first_ = false;
+  WriteMessage(text_, message);
+  if (text_.size() >= kPiece) Flush();
+}
+
+void TPoWriter::Flush() {
+  if (!text_.empty()) sink_(text_);
+  text_.clear();
+}
+
 std::string WritePoCatalogue(const TPoCatalogue& catalogue) {
-  std::string out;
-  for (const TPoMessage& message : catalogue.Messages) {
-    if (!out.empty()) out += "\n";
-    WriteMessage(out, message);
-  }
-  return out;
+  std::string text;
+  TPoWriter writer([&](std::string_view piece) { text += piece; });
+  for (const TPoMessage& message : catalogue.Messages)
+    writer.Write(message);
+  writer.Flush();
+  return text;
 }
 
 std::string PoHeaderText(const std::vector<std::pair<std::string, std::string>>& fields) {

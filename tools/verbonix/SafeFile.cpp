@@ -1,25 +1,18 @@
 #include "tools/verbonix/SafeFile.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/system/Files.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
-namespace {
-
-constexpr std::size_t kBlockSize = 65536;
-constexpr const char* kPrefix = "vbx";
-
-void Check(const std::string& name, int code) {
-  if (code != FileError::Success) FailFileCode(name, code);
-}
 
 // Closes a handle of the file calls when it goes out of scope.
 class TOpenFile {
  public:
   TOpenFile(const std::string& name, THandleResult opened) : handle_(opened.Handle) {
-    Check(name, opened.Error);
+    if (opened.Error != FileError::Success) FailFileCode(name, opened.Error);
   }
   ~TOpenFile() { FileClose(handle_); }
   TOpenFile(const TOpenFile&) = delete;
@@ -30,6 +23,19 @@ class TOpenFile {
  private:
   THandle handle_;
 };
+
+namespace {
+
+constexpr const char* kPrefix = "vbx";
+
+void Check(const std::string& name, int code) {
+  if (code != FileError::Success) FailFileCode(name, code);
+}
+
+THandleResult OpenForReading(const std::string& name) {
+  Check(name, FileCheckExists(name));
+  return FileOpen(name, TFileAccess::Read, TFileShare::DenyWrite);
+}
 
 void WriteAll(const std::string& name, THandle handle, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -85,25 +91,44 @@ void FailFileCode(const std::string& name, int code) {
   FailFile(name, FileErrorReason(code));
 }
 
+TFileBlocks::TFileBlocks(const std::string& name)
+    : name_(name), file_(std::make_unique<TOpenFile>(name, OpenForReading(name))) {}
+
+TFileBlocks::~TFileBlocks() = default;
+
+std::string_view TFileBlocks::Next() {
+  const TCountResult read = FileRead(file_->Handle(), block_.data(), block_.size());
+  Check(name_, read.Error);
+  return {block_.data(), read.Count};
+}
+
 std::string ReadFileBytes(const std::string& name) {
-  Check(name, FileCheckExists(name));
-  const TOpenFile file(name, FileOpen(name, TFileAccess::Read, TFileShare::DenyWrite));
+  TFileBlocks file(name);
   std::string bytes;
-  std::array<char, kBlockSize> block;
-  for (;;) {
-    const TCountResult read = FileRead(file.Handle(), block.data(), block.size());
-    Check(name, read.Error);
-    if (read.Count == 0) return bytes;
-    bytes.append(block.data(), read.Count);
-  }
+  // Room for the whole file at once: a large one would otherwise take twice its size.
+  bytes.reserve(static_cast<std::size_t>(std::max<std::int64_t>(FileSize(name), 0)));
+  for (std::string_view block = file.Next(); !block.empty(); block = file.Next())
+    bytes += block;
+  return bytes;
 }
 
 void WriteFileSafely(const std::string& name, std::string_view bytes) {
-  TFileReplacement replacement(name);
-  CreateBeside(replacement, name);
-  WriteAll(replacement.FileName(), replacement.Handle(), bytes);
-  FinishWriting(replacement);
-  PutInPlace(replacement, name);
+  TSafeFileWriter file(name);
+  file.Write(bytes);
+  file.Commit();
+}
+
+TSafeFileWriter::TSafeFileWriter(const std::string& name) : name_(name), replacement_(name) {
+  CreateBeside(replacement_, name_);
+}
+
+void TSafeFileWriter::Write(std::string_view bytes) {
+  WriteAll(replacement_.FileName(), replacement_.Handle(), bytes);
+}
+
+void TSafeFileWriter::Commit() {
+  FinishWriting(replacement_);
+  PutInPlace(replacement_, name_);
 }
 
 TStagedFile::TStagedFile(const std::string& target) : target_(target), replacement_(target) {
