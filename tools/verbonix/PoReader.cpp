@@ -137,26 +137,25 @@ class TPoReader {
         message_.ExtractedComments.emplace_back(Trimmed(line.substr(2)));
         break;
       case ':':
-        for (const std::string_view word : Words(line.substr(2)))
+        for (const std::string_view word : Words(line.substr(2), " \t"))
           message_.References.emplace_back(word);
         break;
       case ',':
-        for (std::string_view flag : Words(line.substr(2))) {
-          if (flag.ends_with(',')) flag.remove_suffix(1);
-          if (!flag.empty()) message_.Flags.emplace_back(flag);
-        }
+        for (const std::string_view flag : Words(line.substr(2), " \t,"))
+          message_.Flags.emplace_back(flag);
         break;
       default:
         message_.Comments.emplace_back(line.size() > 1 && line[1] == ' ' ? rest : line.substr(1));
     }
   }
 
-  static std::vector<std::string_view> Words(std::string_view text) {
+  // The words of text between the separators.
+  static std::vector<std::string_view> Words(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> words;
-    for (std::size_t start = text.find_first_not_of(" \t,"); start != std::string_view::npos;) {
-      const std::size_t end = text.find_first_of(" \t", start);
+    for (std::size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
+      const std::size_t end = text.find_first_of(separators, start);
       words.push_back(text.substr(start, end - start));
-      start = text.find_first_not_of(" \t", end);
+      start = text.find_first_not_of(separators, end);
     }
     return words;
   }
