@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the gettext catalogue that verbonix imports, and converts its texts to
 // the program's code page. Either may fail only with the tool's file error, which names the file
 // and, for what is not gettext syntax, the line; a text that converts must convert back to the
-// same UTF-8.
+// same UTF-8, and what the writer makes of a catalogue must read back as the same catalogue.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "tools/verbonix/Codepage.h"
-#include "tools/verbonix/PoFormat.h"
+#include "tools/verbonix/PoCatalogue.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace {
@@ -32,13 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     const qp::verbonix::TPoCatalogue catalogue = qp::verbonix::ReadPoCatalogue("fuzz.po", text);
-    CheckConversion(catalogue.Header);
     for (const qp::verbonix::TPoMessage& message : catalogue.Messages) {
-      Check(message.Line >= 1);
-      CheckConversion(message.Context);
+      Check(message.Lines.Id >= 1 && message.Lines.Translation >= message.Lines.Id);
+      CheckConversion(message.Context.value_or(""));
       CheckConversion(message.Id);
-      CheckConversion(message.Translation);
+      for (const std::string& translation : message.Translations)
+        CheckConversion(translation);
     }
+    const std::string written = qp::verbonix::WritePoCatalogue(catalogue);
+    Check(qp::verbonix::ReadPoCatalogue("written.po", written) == catalogue);
   } catch (const qp::verbonix::TFileError& error) {
     Check(std::string_view(error.what()).substr(0, 8) == "fuzz.po:");
   }

@@ -92,9 +92,19 @@ std::string Reason(int code) {
   return "Error code not recognized (" + std::to_string(number) + ")";
 }
 
+TVerbonix::TFileErrorHandler fileErrorHandler = &TVerbonix::ShowFileErrorDialog;
+
 }  // namespace
 
 void TVerbonix::ShowFileError(const std::string& name, int code) {
+  fileErrorHandler(name, code);
+}
+
+TVerbonix::TFileErrorHandler TVerbonix::SetFileErrorHandler(TFileErrorHandler handler) {
+  return std::exchange(fileErrorHandler, handler != nullptr ? handler : &ShowFileErrorDialog);
+}
+
+void TVerbonix::ShowFileErrorDialog(const std::string& name, int code) {
   const std::string message = "TVerbonix File error (" + name + "): " + Reason(code);
   // The calling load or save shows the hourglass; the dialog wants the normal cursor.
   const TCursorScope normal(crDefault);

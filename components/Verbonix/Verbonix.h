@@ -249,9 +249,15 @@ class TVerbonix : public TVComboBox {
   // Writes every property entry under its language's name, key by key; keys that are not in the
   // table stay in the file. False when a write failed; the others are written all the same.
   bool SaveIniLanguageFile(const std::string& fileName);
+  // Reports a failed file operation to the file error handler: by default ShowFileErrorDialog.
+  static void ShowFileError(const std::string& name, int code);
   // Shows "TVerbonix File error (" + name + "): " and the reason for code in the error dialog,
   // with the normal cursor while it is open.
-  static void ShowFileError(const std::string& name, int code);
+  static void ShowFileErrorDialog(const std::string& name, int code);
+  // A program without a user to answer dialogs puts its own report of file errors in the
+  // dialog's place; nullptr brings the dialog back. Answers the handler it replaced.
+  using TFileErrorHandler = void (*)(const std::string& name, int code);
+  static TFileErrorHandler SetFileErrorHandler(TFileErrorHandler handler);
 
  protected:
   // Turns the entries of a removed component unresolved and gives them back to a component of

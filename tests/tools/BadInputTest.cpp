@@ -25,11 +25,16 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
   Write("Broken.po", "msgid \"a\"\nmsgstr \"b\n");
   Write("Latin.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n");
   Write("Bytes.po", "msgctxt \"x\"\nmsgid \"a\"\nmsgstr \"\xE4\"\n");
+  Write("Texts.ini", "[Englisch]\nBeenden1.Caption=Exit\n");
+  Write("Utf16.po", std::string("\xFF\xFEm\0s\0g\0", 8));
+  Write("Twice.po",
+        "msgid \"\"\nmsgstr \"X-Verbonix-Language: Englisch\\n\"\n\n"
+        "msgid \"Beenden\"\nmsgstr \"Exit\"\n\nmsgid \"Beenden\"\nmsgstr \"Quit\"\n");
   const struct {
     std::vector<std::string> Arguments;
     std::string Cause;
   } cases[] = {
-      {{"dump", "Missing.qpf"}, "TVerbonix File error (Missing.qpf): File not found"},
+      {{"dump", "Missing.qpf"}, "verbonix: Missing.qpf: no such file"},
       {{"dump", "Syntax.qpf"}, "Syntax.qpf(2,13): Unbeendete Zeichenkette"},
       {{"dump", "Number.qpf"}, "Number.qpf(2,10): Ung\xC3\xBCltige Zahl"},
       {{"check", "Short.qpf"},
@@ -47,12 +52,24 @@ TEST_F(BadInputTest, AnswersEachWithOneLineAndTouchesNoFile) {
       {{"po", "import", "Target.qpf", "Latin.po", "--language", "Englisch"},
        "Latin.po: the character set KOI8-R is not supported; use UTF-8"},
       {{"po", "import", "Target.qpf", "Bytes.po", "--language", "English"},
-       "Bytes.po:1: the text is not valid UTF-8"},
+       "Bytes.po:3: the text is not valid UTF-8"},
       {{"po", "import", "Target.qpf", "Missing.po", "--language", "Englisch"},
-       "TVerbonix File error (Missing.po): File not found"},
+       "verbonix: Missing.po: no such file"},
+      {{"po", "export", "MainForm.qpf", "--language", "Englisch", "-o", "missing/out.po"},
+       "verbonix: missing/out.po: no such folder"},
+      {{"po", "import", "Target.qpf", "Utf16.po", "--language", "Englisch"},
+       "verbonix: Utf16.po: UTF-16 text"},
+      {{"po", "import", "MainForm.qpf", "Twice.po"},
+       "verbonix: Twice.po:7: the message is defined twice; the first is at Twice.po:4"},
+      {{"po", "export", "Texts.ini", "--language", "Englisch"},
+       "Texts.ini: an INI language file has no base language; name the source with --source "
+       "NAME (languages with texts: Englisch)"},
       {{"dump"}, "verbonix dump: too few arguments (see verbonix dump --help)"},
       {{"dump", "MainForm.qpf", "--jsn"}, "verbonix dump: unknown option --jsn"},
-      {{"po", "export", "MainForm.qpf"}, "verbonix po export: --language NAME is needed"},
+      {{"po", "export", "MainForm.qpf"}, "verbonix po export: give --language NAME"},
+      {{"po", "export", "MainForm.qpf", "--language", "Englisch", "--template"},
+       "verbonix po export: give --language NAME, or --template"},
+      {{"po"}, "verbonix po: give a command (see verbonix po --help)"},
       {{"translate"}, "verbonix: unknown command 'translate'"},
   };
   const std::string target = Read("Target.qpf");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "tests/tools/Fixtures.h"
 #include "tests/tools/VerbonixRun.h"
 
@@ -56,6 +58,10 @@ TEST_F(CheckTest, ReportsEachKindOfProblem) {
        {{0, "&Hilfe", "Info1", "Caption"}, {1, "&Extras", "Info1", "Caption"}},
        "    object Info1: TMenuItem\n      Caption = '&Hilfe'\n    end\n",
        "Englisch: accelerator E is used by Info1 \"&Extras\", Beenden1 \"&Exit\""},
+      {"a translation without the accelerator mark of its source",
+       {{0, "&Datei", "Datei1", "Caption"}, {1, "File", "Datei1", "Caption"}},
+       "    object Datei1: TMenuItem\n      Caption = '&Datei'\n    end\n",
+       "Englisch: no accelerator: Datei1.Caption \"File\" lacks the & that \"&Datei\" has"},
       {"a record stored twice",
        {{1, "&Quit", "Beenden1", "Caption"}},
        "",
@@ -71,6 +77,27 @@ TEST_F(CheckTest, ReportsEachKindOfProblem) {
     EXPECT_NE(result.Out.find("MainForm.qpf [TMainFormVerbonix1] " + c.Line), std::string::npos)
         << result.Out;
   }
+}
+
+// A language translated completely through a catalogue checks clean: the texts the base
+// language leaves empty (the items' hints) have nothing to translate.
+TEST_F(CheckTest, FindsNothingInALanguageTranslatedThroughACatalogue) {
+  std::vector<TStoredProperty> base;
+  for (const TStoredProperty& record : worked::MainFormProperties()) {
+    if (record.LanguageNo == 0) base.push_back(record);
+  }
+  const std::string form = Write(
+      "MainForm.qpf",
+      toolfixtures::MainForm(worked::MainFormLanguagesPart() + worked::StoredPropertiesPart(base)));
+  ASSERT_EQ(Verbonix({"po", "export", form, "--language", "Englisch", "-o", "en.po"}).Status, 0);
+  const std::string catalogue = Read("en.po");
+  const std::regex untranslated("(\nmsgid \"([^\"]+)\"\n)msgstr \"\"");
+  Write("en.po", std::regex_replace(catalogue, untranslated, "$1msgstr \"$2 (en)\""));
+  const TRunResult imported = Verbonix({"po", "import", form, "en.po"});
+  ASSERT_EQ(imported.Status, 0) << imported.Err;
+  const TRunResult result = Verbonix({"check", form});
+  EXPECT_EQ(result.Status, 0) << result.Out;
+  EXPECT_NE(result.Out.find("Englisch: coverage 100% (6 of 6)\n"), std::string::npos) << result.Out;
 }
 
 }  // namespace

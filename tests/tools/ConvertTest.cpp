@@ -52,5 +52,41 @@ TEST_F(ConvertTest, TakesOneSectionByName) {
       "MainForm.qpf: has no section TAboutBoxVerbonix1 (its sections: TMainFormVerbonix1)");
 }
 
+// An INI file knows languages by name alone; back in the form, each takes its number there, and
+// the form keeps its base language and the names of its languages.
+TEST_F(ConvertTest, BringsAFormsTableThroughAnIniFileUnchanged) {
+  const std::string data = toolfixtures::MainFormDataWith(
+      {{0, " Leerzeichen ", "Label1", "Caption"}, {1, "'quoted'", "Label1", "Caption"}});
+  const std::string form = Write("MainForm.qpf", toolfixtures::MainForm(data));
+  const std::string before = Verbonix({"dump", form}).Out;
+  ASSERT_EQ(Verbonix({"convert", form, "lang.ini"}).Status, 0);
+  const TRunResult result = Verbonix({"convert", "lang.ini", form});
+  EXPECT_EQ(result.Status, 0) << result.Err;
+  // The INI file holds a language's entries together, so the table's order may change.
+  const std::string dump = Verbonix({"dump", form}).Out;
+  EXPECT_EQ(dump, before);
+  EXPECT_NE(dump.find("  0 Deutsch\n  1 Englisch\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Label1.Caption = \" Leerzeichen \""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Label1.Caption = \"'quoted'\""), std::string::npos) << dump;
+}
+
+TEST_F(ConvertTest, RefusesAValueAnIniFileCannotHold) {
+  const std::string form =
+      Write("MainForm.qpf", toolfixtures::MainForm(toolfixtures::MainFormDataWith(
+                                {{1, "two\r\nlines", "Label1", "Caption"}})));
+  Write("lang.ini", "[Englisch]\nOther1.Caption=kept\n");
+  ExpectFailure(Verbonix({"convert", form, "lang.ini"}),
+                "lang.ini: an INI language file cannot hold the value of Englisch Label1.Caption: "
+                "it holds a line break");
+  EXPECT_EQ(Read("lang.ini"), "[Englisch]\nOther1.Caption=kept\n");
+}
+
+TEST_F(ConvertTest, WritesATableWithoutEntriesAsAnEmptyIniFile) {
+  const TRunResult result = Verbonix({"convert", Write("Empty.qpf", EmptyEngineForm()), "new.ini"});
+  EXPECT_EQ(result.Status, 0) << result.Err;
+  EXPECT_EQ(Read("new.ini"), "");
+  EXPECT_EQ(Verbonix({"dump", "new.ini"}).Status, 0);
+}
+
 }  // namespace
 }  // namespace qp

@@ -22,7 +22,12 @@ TEST_F(HelpTest, EveryCommandDescribesItself) {
   }
   const TRunResult overview = Verbonix({"--help"});
   EXPECT_EQ(overview.Status, 0);
-  EXPECT_NE(overview.Out.find("  po import FILE IN.po --language NAME\n"), std::string::npos);
+  EXPECT_NE(overview.Out.find("  po import FILE IN.po [--language NAME]\n"), std::string::npos);
+  // The two commands of po, each described in full.
+  const TRunResult po = Verbonix({"po", "--help"});
+  EXPECT_EQ(po.Status, 0);
+  EXPECT_NE(po.Out.find("usage: verbonix po export FILE"), std::string::npos) << po.Out;
+  EXPECT_NE(po.Out.find("usage: verbonix po import FILE"), std::string::npos) << po.Out;
   const TRunResult none = Verbonix({});
   EXPECT_EQ(none.Status, 2);
   EXPECT_EQ(none.Err, overview.Out);

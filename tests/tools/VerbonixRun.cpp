@@ -33,8 +33,12 @@ std::string SystemPath(std::string path) {
 
 }  // namespace
 
+std::string ReadSourceFile(const std::string& path) {
+  return ReadFileText(SystemPath(path));
+}
+
 std::string ReadProgramForm(const std::string& name) {
-  return ReadFileText(SystemPath(std::string(FORMS_DIRECTORY) + "/" + name));
+  return ReadSourceFile(std::string(FORMS_DIRECTORY) + "/" + name);
 }
 
 TRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,

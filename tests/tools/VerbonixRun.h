@@ -22,6 +22,9 @@ struct TRunResult {
 TRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const TemporaryDirectory& folder);
 
+// The bytes of a file of the source tree, named by its path on the build's system.
+std::string ReadSourceFile(const std::string& path);
+
 // The bytes of a form description of the program's resources.
 std::string ReadProgramForm(const std::string& name);
 

@@ -71,6 +71,7 @@ int CheckSection(const TDocument& document, std::size_t index, const std::vector
   TCheckReport report;
   CheckCoverage(table, report);
   CheckReferences(table, report);
+  CheckAcceleratorMarks(table, report);
   CheckMergedRecords(document.MergedRecords(index), report);
   std::vector<TEngineOnForm> engines;
   if (const auto* form = dynamic_cast<const TFormDocument*>(&document)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/ui/forms/FormParser.h"
@@ -17,6 +18,13 @@ void CheckCoverage(const TVerbonix& table, TCheckReport& report);
 // Per language: references to keys without a text in the language, in the values applied in
 // it (its own, and the base language's for what it does not translate), and reference cycles.
 void CheckReferences(const TVerbonix& table, TCheckReport& report);
+
+// Per language: translations that lack the accelerator mark of the base language's text.
+void CheckAcceleratorMarks(const TVerbonix& table, TCheckReport& report);
+
+// The letter that a single ampersand marks; none when the caption has no such ampersand ("&&"
+// stands for the character itself).
+std::optional<char> AcceleratorOf(const std::string& caption);
 
 // Records that reading merged, in the language they belong to.
 void CheckMergedRecords(const std::vector<TMergedRecord>& merged, TCheckReport& report);

@@ -66,25 +66,39 @@ const std::vector<TCommand>& Commands() {
       {{"po", "export"},
        1,
        1,
-       {{"--language", true}, {"--source", true}, {"-o", true}},
+       {{"--language", true},
+        {"--template"},
+        {"--source", true},
+        {"--property", true, true},
+        {"-o", true}},
        RunPoExport,
-       "usage: verbonix po export FILE --language NAME [--source NAME] [-o OUT.po]\n"
+       "usage: verbonix po export FILE (--language NAME | --template) [--source NAME]\n"
+       "                          [--property NAME]... [-o OUT.po]\n"
        "\n"
-       "Writes a gettext catalogue (UTF-8) of one language: msgctxt the section and\n"
-       "Component.Property, msgid the value of the source language (the base language, number\n"
-       "0, unless --source names another), msgstr the language's value, empty when it has\n"
-       "none. To standard output unless -o names a file.\n"},
+       "Writes a gettext catalogue (UTF-8) of one language: every text of the form to translate\n"
+       "(its components' captions, hints, texts, list lines and column titles) and every text of\n"
+       "its tables. msgctxt names the section and Component.Property, msgid is the text in the\n"
+       "source language (the form's design value, unless --source names another language),\n"
+       "msgstr the language's translation, empty when it has none. Each message has a reference\n"
+       "(#:) and notes (#.) on the component's class and the marks & and &key&. --template writes\n"
+       "a template (POT) with empty translations, to bring catalogues up to date with msgmerge.\n"
+       "--property offers only the properties it names. To standard output unless -o names a\n"
+       "file.\n"},
       {{"po", "import"},
        2,
        2,
        {{"--language", true}},
        RunPoImport,
-       "usage: verbonix po import FILE IN.po --language NAME\n"
+       "usage: verbonix po import FILE IN.po [--language NAME]\n"
        "\n"
-       "Merges the translations of a catalogue into the language of FILE, which is written\n"
-       "back as the engine saves it, in one step. Fuzzy and obsolete entries are skipped, as\n"
-       "are empty translations and entries whose source text changed since the export; the\n"
-       "counts go to standard error. FILE is not written when nothing changed.\n"},
+       "Merges the translations of a catalogue into the language of FILE (without --language,\n"
+       "the one its header names), which is written back as the engine saves it, in one step;\n"
+       "a text without a translation in FILE gets one. A message is found by its msgctxt, or by\n"
+       "its reference where a converter dropped msgctxt. Fuzzy and obsolete messages are skipped,\n"
+       "as are empty translations, texts FILE does not have and texts whose source changed\n"
+       "since the export; each skipped message is named on standard error, with the counts.\n"
+       "FILE is not written when nothing changed. Exit status 1 when a message was unknown or\n"
+       "its source had changed (a partial import), 2 when the catalogue is refused.\n"},
   };
   return commands;
 }
@@ -117,6 +131,30 @@ const TCommand* FindCommand(std::span<const std::string> words) {
   return nullptr;
 }
 
+// The commands whose first word is word, for a word that begins several ("po").
+std::vector<const TCommand*> CommandGroup(std::string_view word) {
+  std::vector<const TCommand*> group;
+  for (const TCommand& command : Commands()) {
+    if (command.Words.size() > 1 && command.Words.front() == word) group.push_back(&command);
+  }
+  return group;
+}
+
+// A group's word alone, or with --help: the help of each of its commands.
+int RunGroup(const std::vector<const TCommand*>& group, const std::vector<std::string>& words,
+             std::ostream& out, std::ostream& err) {
+  const bool help = words.size() == 2 && (words[1] == "--help" || words[1] == "-h");
+  std::string text;
+  for (const TCommand* command : group)
+    text += std::string(command->Help) + "\n";
+  if (help) {
+    out << text << kFileKinds;
+    return 0;
+  }
+  err << "verbonix " << words[0] << ": give a command (see verbonix " << words[0] << " --help)\n";
+  return 2;
+}
+
 std::string Name(const TCommand& command) {
   std::string name = "verbonix";
   for (std::string_view word : command.Words)
@@ -135,6 +173,7 @@ int RunCommand(const TCommand& command, const std::vector<std::string>& words, s
   if (files < command.MinFiles || files > command.MaxFiles)
     throw TUsageError(files < command.MinFiles ? "too few arguments" : "too many arguments");
   RegisterComponentClasses();
+  ReportEngineFileErrors();
   return command.Action(arguments, out, err);
 }
 
@@ -146,6 +185,8 @@ int Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     return words.empty() ? 2 : 0;
   }
   const TCommand* command = FindCommand(words);
+  if (const auto group = CommandGroup(words[0]); command == nullptr && !group.empty())
+    return RunGroup(group, words, out, err);
   if (command == nullptr) {
     err << "verbonix: unknown command '" << words[0] << "' (see verbonix --help)\n";
     return 2;

@@ -3,6 +3,7 @@
 
 #include "tools/verbonix/Commands.h"
 #include "tools/verbonix/Document.h"
+#include "tools/verbonix/Table.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
@@ -38,12 +39,31 @@ std::vector<TSection> ChosenSections(TDocument& source, const std::optional<std:
   return chosen;
 }
 
+// The entries of an INI file's table, which knows its languages by name alone, in the place of
+// the property entries of engine: each goes to the engine's language of its name, the base
+// language's included, and a name the engine lacks becomes a new language of it.
+void MergeByLanguageName(const TVerbonix& ini, TVerbonix& engine) {
+  TLanguageTable& table = engine.Languages();
+  for (int i = 1; i < table.Count(); ++i) {
+    if (const TLanguageEntry* entry = table.Items(i); entry != nullptr && entry->Kind != ekLanguage)
+      table.Free(i);
+  }
+  table.Pack();
+  for (const TLanguageEntry* entry : EntriesOfAllLanguages(ini)) {
+    const std::string name = LanguageName(ini, entry->LanguageNo);
+    if (engine.FindLanguage(name, true) == -1) engine.AddLanguage(name, nullptr);
+    auto copy = TVerbonix::CopyEntry(*entry);
+    copy->LanguageNo = engine.FindLanguage(name, true);
+    table.Add(std::move(copy));
+  }
+}
+
 // A form's engines take the tables of their sections; the table of an INI file, which has no
 // section name, goes to a form's only engine.
 void PutIntoForm(std::vector<TSection> chosen, TDocument& form) {
   std::vector<TSection>& engines = form.Sections();
   if (engines.size() == 1 && chosen.size() == 1 && !chosen.front().Name) {
-    engines.front().Engine = std::move(chosen.front().Engine);
+    MergeByLanguageName(*chosen.front().Engine, *engines.front().Engine);
     return;
   }
   bool matched = false;

@@ -1,15 +1,27 @@
 #include "tools/verbonix/Engines.h"
 
-#include "platform/backends/headless/Dialogs.h"
+#include <optional>
+
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Icon.h"
 #include "tools/verbonix/Codepage.h"
+#include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
 namespace {
+
+struct TReportedFileError {
+  std::string Name;
+  int Code;
+};
+
+std::optional<TReportedFileError>& ReportedFileError() {
+  static std::optional<TReportedFileError> reported;
+  return reported;
+}
 
 TForm& HostForm() {
   static TForm host(nullptr);
@@ -48,16 +60,21 @@ void CopyEntries(const TVerbonix& from, TVerbonix& to) {
   }
 }
 
-void ForgetDialogs() {
-  HeadlessDialogs().Reset();
+void ReportEngineFileErrors() {
+  TVerbonix::SetFileErrorHandler([](const std::string& name, int code) {
+    if (!ReportedFileError()) ReportedFileError() = {name, code};
+  });
 }
 
-void FailOnRecordedDialog() {
-  const auto& dialogs = HeadlessDialogs().Dialogs();
-  if (dialogs.empty()) return;
-  const std::string text = dialogs.front().Text;
-  ForgetDialogs();
-  throw TFileError(text);
+void ForgetFileError() {
+  ReportedFileError().reset();
+}
+
+void FailOnReportedFileError() {
+  const std::optional<TReportedFileError> reported = ReportedFileError();
+  if (!reported) return;
+  ForgetFileError();
+  FailFileCode(reported->Name, reported->Code);
 }
 
 void FailOnEngineError(const std::string& file, const std::exception& error) {

@@ -23,24 +23,28 @@ void KeepStoredRecords(TVerbonix& engine);
 // icon included.
 void CopyEntries(const TVerbonix& from, TVerbonix& to);
 
+// Puts the tool's own report of the engine's file errors in the place of the engine's dialog:
+// the first error of an engine operation is kept for EngineCall.
+void ReportEngineFileErrors();
+
 // What EngineCall does around an engine operation.
-void ForgetDialogs();
-void FailOnRecordedDialog();
+void ForgetFileError();
+void FailOnReportedFileError();
 [[noreturn]] void FailOnEngineError(const std::string& file, const std::exception& error);
 
-// Runs an engine operation on file. The engine reports failed file operations in dialogs, which
-// the headless window system records: the first one recorded becomes the TFileError, its text
-// naming the file. The platform's errors of data that ends early or is damaged become one too.
+// Runs an engine operation on file. The first file error the engine reports becomes the
+// TFileError, naming the file and the reason in the tool's words; the platform's errors of data
+// that ends early or is damaged become one too.
 template <class Operation>
 auto EngineCall(const std::string& file, Operation operation) -> decltype(operation()) {
-  ForgetDialogs();
+  ForgetFileError();
   try {
     if constexpr (std::is_void_v<decltype(operation())>) {
       operation();
-      FailOnRecordedDialog();
+      FailOnReportedFileError();
     } else {
       auto result = operation();
-      FailOnRecordedDialog();
+      FailOnReportedFileError();
       return result;
     }
   } catch (const Exception& error) {

@@ -31,17 +31,6 @@ void CollectMenuLevels(const TFormObject& object,
   if (items.size() > 1) levels.push_back(std::move(items));
 }
 
-// The letter that a single ampersand marks; none when the caption has no such ampersand ("&&"
-// stands for the character itself).
-std::optional<char> AcceleratorOf(const std::string& caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return caption[i + 1];
-    ++i;
-  }
-  return std::nullopt;
-}
-
 // The captions that a language's entries give the items, by name in capitals: the last entry
 // applied wins.
 std::unordered_map<std::string, std::string> CaptionsOf(

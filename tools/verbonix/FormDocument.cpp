@@ -1,6 +1,7 @@
 #include "tools/verbonix/FormDocument.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "platform/core/MemoryStream.h"
@@ -64,12 +65,6 @@ TSection ReadSection(const std::string& fileName, const std::string& formClass,
   return section;
 }
 
-std::string Written(TVerbonix& engine, const std::string& where) {
-  TMemoryStream stream;
-  EngineCall(where, [&] { engine.WriteLanguagesData(stream); });
-  return {static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())};
-}
-
 // The blanks that start the line holding offset.
 std::string LineIndent(std::string_view text, std::size_t offset) {
   const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
@@ -77,12 +72,6 @@ std::string LineIndent(std::string_view text, std::size_t offset) {
   const std::size_t end = text.find_first_not_of(" \t", first);
   return std::string(text.substr(first, std::min(end, offset) - first));
 }
-
-struct TEdit {
-  std::size_t Begin;
-  std::size_t End;
-  std::string Text;
-};
 
 }  // namespace
 
@@ -137,39 +126,42 @@ std::vector<TMergedRecord> TFormDocument::MergedRecords(std::size_t section) con
 }
 
 void TFormDocument::Save() {
-  std::vector<TEdit> edits;
+  // The description is written as it is made, engine by engine, so that a large table's block is
+  // held only once; the file is made at the first table that changed.
+  std::optional<TSafeFileWriter> file;
+  std::size_t copied = 0;
   for (std::size_t i = 0; i < engines_.size(); ++i) {
     const TFormObject& object = *engines_[i];
-    const std::string bytes =
-        Written(*Sections()[i].Engine, FormPlace(FileName(), object.Position) + ": " + object.Name);
-    if (const TFormProperty* data = FindFormProperty(object, kDataProperty)) {
-      if (data->Value.Text == bytes) continue;
-      const std::string indent =
-          LineIndent(text_, data->Position.Offset) + std::string(kStepIndent);
-      edits.push_back(
-          {data->Value.Position.Offset, data->Value.End, BinaryValueText(bytes, indent)});
-    } else {
-      const std::string indent =
-          LineIndent(text_, object.Position.Offset) + std::string(kStepIndent);
-      const std::size_t at =
-          object.Properties.empty() ? object.HeaderEnd : object.Properties.back().Value.End;
-      edits.push_back({at, at,
-                       "\n" + indent + std::string(kDataProperty) + " = " +
-                           BinaryValueText(bytes, indent + std::string(kStepIndent))});
-    }
-  }
-  if (edits.empty()) return;
-  std::sort(edits.begin(), edits.end(),
-            [](const TEdit& a, const TEdit& b) { return a.Begin < b.Begin; });
-  std::string text;
-  std::size_t copied = 0;
-  for (const TEdit& edit : edits) {
-    text.append(text_, copied, edit.Begin - copied);
-    text += edit.Text;
+    TMemoryStream stream;
+    EngineCall(FormPlace(FileName(), object.Position) + ": " + object.Name,
+               [&] { Sections()[i].Engine->WriteLanguagesData(stream); });
+    const std::string_view bytes(static_cast<const char*>(stream.Memory()),
+                                 static_cast<std::size_t>(stream.GetSize()));
+    const TEdit edit = EditOf(object, bytes);
+    if (edit.Begin == edit.End && edit.Text.empty()) continue;
+    if (!file) file.emplace(FileName());
+    file->Write(std::string_view(text_).substr(copied, edit.Begin - copied));
+    file->Write(edit.Text);
     copied = edit.End;
   }
-  text.append(text_, copied);
-  WriteFileSafely(FileName(), text);
+  if (!file) return;
+  file->Write(std::string_view(text_).substr(copied));
+  file->Commit();
+}
+
+TFormDocument::TEdit TFormDocument::EditOf(const TFormObject& object,
+                                           std::string_view bytes) const {
+  if (const TFormProperty* data = FindFormProperty(object, kDataProperty)) {
+    if (data->Value.Text == bytes) return {};
+    const std::string indent = LineIndent(text_, data->Position.Offset) + std::string(kStepIndent);
+    return {data->Value.Position.Offset, data->Value.End, BinaryValueText(bytes, indent)};
+  }
+  const std::string indent = LineIndent(text_, object.Position.Offset) + std::string(kStepIndent);
+  const std::size_t at =
+      object.Properties.empty() ? object.HeaderEnd : object.Properties.back().Value.End;
+  return {at, at,
+          "\n" + indent + std::string(kDataProperty) + " = " +
+              BinaryValueText(bytes, indent + std::string(kStepIndent))};
 }
 
 }  // namespace qp::verbonix

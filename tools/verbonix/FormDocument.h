@@ -33,6 +33,15 @@ class TFormDocument final : public TDocument {
  private:
   TFormDocument(const std::string& fileName, std::string text, TFormObject tree);
 
+  // A change of the description's text: Text in the place of the bytes from Begin to End.
+  struct TEdit {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    std::string Text;
+  };
+  // The edit that gives an engine's object the block of bytes; none when it holds them.
+  TEdit EditOf(const TFormObject& object, std::string_view bytes) const;
+
   std::string text_;
   TFormObject tree_;
   std::vector<const TFormObject*> engines_;

@@ -1,15 +1,17 @@
-// verbonix po export: a gettext catalogue of one language.
+// verbonix po export: a gettext catalogue of one language, or a template of them all.
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
-#include <unordered_set>
 
+#include "components/Verbonix/TextReferences.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/Files.h"
 #include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Commands.h"
 #include "tools/verbonix/Json.h"
+#include "tools/verbonix/LanguageCodes.h"
+#include "tools/verbonix/PoCatalogue.h"
 #include "tools/verbonix/PoCommon.h"
-#include "tools/verbonix/PoFormat.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/Table.h"
 #include "tools/verbonix/ToolError.h"
@@ -17,41 +19,16 @@
 namespace qp::verbonix {
 namespace {
 
-// The header's fields, in UTF-8. The language codes of the names that languages are commonly given,
-// in English and German, so that editors know the catalogue's language; other names leave the field
-// empty.
-std::string LanguageCode(const std::string& name) {
-  static const std::pair<const char*, const char*> kCodes[] = {
-      {"Deutsch", "de"},
-      {"German", "de"},
-      {"Englisch", "en"},
-      {"English", "en"},
-      {"Franz\xF6sisch", "fr"},
-      {"French", "fr"},
-      {"Fran\xE7"
-       "ais",
-       "fr"},
-      {"Italienisch", "it"},
-      {"Italian", "it"},
-      {"Italiano", "it"},
-      {"Spanisch", "es"},
-      {"Spanish", "es"},
-      {"Espa\xF1ol", "es"},
-      {"Niederl\xE4ndisch", "nl"},
-      {"Dutch", "nl"},
-      {"Nederlands", "nl"},
-  };
-  for (const auto& [known, code] : kCodes) {
-    if (name == known) return code;
-  }
-  return {};
-}
+using TFields = std::vector<std::pair<std::string, std::string>>;
 
-std::string Field(const std::string& name, const std::string& value) {
-  return name + ": " + value + "\n";
-}
+// What the catalogue is of: one language, or none for a template.
+struct TExport {
+  std::optional<std::string> Language;
+  std::optional<std::string> Source;
+  std::vector<std::string> Properties;
+};
 
-// The section's name, stamp and languages, for the header.
+// The section's name, stamp and languages, for the header, in UTF-8.
 std::string SectionField(const TSection& section) {
   const TVerbonix& table = *section.Engine;
   std::string value = Cp1252ToUtf8(section.Name.value_or("(INI file)")) + "; stamp " +
@@ -60,11 +37,13 @@ std::string SectionField(const TSection& section) {
   for (const TLanguageEntry* language : LanguagesOf(table))
     value += " " + std::to_string(language->LanguageNo) + " " + Cp1252ToUtf8(language->Value) + ",";
   value.pop_back();
-  return Field("X-Verbonix-Section", value);
+  return value;
 }
 
-// The day the table was stamped: the newest stamp of the sections, or today when none has one.
-std::string RevisionDate(const std::vector<const TSection*>& sections) {
+// The day the tables were stamped: the newest stamp of the sections, or today when none has one.
+// A date of the data, not of the run, so that exporting the same tables again gives the same
+// catalogue.
+std::string StampDate(const std::vector<const TSection*>& sections) {
   TDateTime newest = -1.0;
   for (const TSection* section : sections)
     newest = std::max(newest, section->Engine->DataStamp());
@@ -75,78 +54,145 @@ std::string RevisionDate(const std::vector<const TSection*>& sections) {
   return text;
 }
 
-std::string Header(const TDocument& document, const std::string& language,
-                   const std::optional<std::string>& source,
-                   const std::vector<const TSection*>& sections) {
-  std::string header = Field("Project-Id-Version", document.FileName()) +
-                       Field("PO-Revision-Date", RevisionDate(sections)) +
-                       Field("Last-Translator", "") + Field("Language-Team", "") +
-                       Field("Language", LanguageCode(language)) + Field("MIME-Version", "1.0") +
-                       Field("Content-Type", "text/plain; charset=UTF-8") +
-                       Field("Content-Transfer-Encoding", "8bit") +
-                       Field("X-Verbonix-Language", Cp1252ToUtf8(language));
-  if (source) header += Field("X-Verbonix-Source", Cp1252ToUtf8(*source));
+TPoMessage Header(const TDocument& document, const TExport& what,
+                  const std::vector<const TSection*>& sections, std::ostream& err) {
+  const std::string fileName = ExtractFileName(document.FileName());
+  TPoMessage header;
+  TFields fields = {{"Project-Id-Version", fileName}, {"POT-Creation-Date", StampDate(sections)}};
+  std::string code;
+  if (what.Language) {
+    code = LanguageCode(*what.Language);
+    if (code.empty()) {
+      err << "verbonix: note: no language code is known for " << Cp1252ToUtf8(*what.Language)
+          << "; the catalogue's Language field is left empty\n";
+    }
+    header.Comments = {Cp1252ToUtf8(*what.Language) + " of " + fileName + ", written by verbonix"};
+  } else {
+    header.Comments = {"The texts of " + fileName + " to translate, written by verbonix"};
+  }
+  fields.insert(fields.end(), {{"PO-Revision-Date", StampDate(sections)},
+                               {"Last-Translator", ""},
+                               {"Language-Team", ""},
+                               {"Language", code}});
+  fields.insert(fields.end(), {{"MIME-Version", "1.0"},
+                               {"Content-Type", "text/plain; charset=UTF-8"},
+                               {"Content-Transfer-Encoding", "8bit"}});
+  if (what.Language) fields.emplace_back("X-Verbonix-Language", Cp1252ToUtf8(*what.Language));
+  if (what.Source) fields.emplace_back("X-Verbonix-Source", Cp1252ToUtf8(*what.Source));
   for (const TSection* section : sections)
-    header += SectionField(*section);
+    fields.emplace_back("X-Verbonix-Section", SectionField(*section));
+  header.Translations = {PoHeaderText(fields)};
   return header;
 }
 
-// The messages of one section: the targets of the source language, then those only the
-// language has, each once; a target with neither a source text nor a translation has nothing to
-// translate.
-std::string SectionMessages(const TSection& section, std::int32_t language, std::int32_t source) {
-  std::string messages;
-  TVerbonix& table = *section.Engine;
-  const auto translations = EntriesByTarget(table, language);
-  const auto sources = EntriesByTarget(table, source);
-  std::unordered_set<std::string> written;
-  for (std::int32_t number : {source, language}) {
-    for (const TLanguageEntry* entry : EntriesOf(table, number)) {
-      const std::string target = TargetName(*entry);
-      if (!written.insert(target).second) continue;
-      const auto id = sources.find(target);
-      const auto translation = translations.find(target);
-      const std::string idText = id != sources.end() ? id->second->Value : std::string();
-      const std::string text =
-          translation != translations.end() ? translation->second->Value : std::string();
-      if (idText.empty() && text.empty()) continue;
-      messages += "\n" + WritePoMessage(Cp1252ToUtf8(MessageContext(section, *entry)),
-                                        Cp1252ToUtf8(idText), Cp1252ToUtf8(text));
+// What the translator should know of a text's marks: the references it holds, or its
+// accelerator.
+std::vector<std::string> MarkNotes(const std::string& text) {
+  std::vector<std::string> keys;
+  int budget = kMaxReferences;
+  ExpandReferences(text, budget, [&](const std::string& key) {
+    keys.push_back(key);
+    return std::string();
+  });
+  std::vector<std::string> notes;
+  for (const std::string& key : keys) {
+    notes.push_back("&" + Cp1252ToUtf8(key) + "& is replaced by the program text " +
+                    Cp1252ToUtf8(key) + "; keep it as it is");
+  }
+  if (keys.empty() && text.find('&') != std::string::npos)
+    notes.push_back("& marks the letter after it as the accelerator key; && shows an & itself");
+  return notes;
+}
+
+// The messages of one section: every text it offers that has a source text or a translation.
+// They are written as they are made, so that a large catalogue is never held whole.
+void WriteSectionMessages(const TDocument& document, std::size_t index, std::int32_t language,
+                          std::int32_t source, const TExport& what, TPoWriter& writer) {
+  const TSection& section = document.Sections()[index];
+  const auto translations = EntriesByTarget(*section.Engine, language);
+  for (const TOffer& offer : OffersOf(document, index, source, what.Properties)) {
+    const auto translation = translations.find(offer.Target());
+    const std::string text =
+        what.Language && translation != translations.end() ? translation->second->Value : "";
+    if (offer.Source.empty() && text.empty()) continue;
+    TPoMessage message;
+    if (!offer.ClassName.empty()) message.ExtractedComments.emplace_back(offer.ClassName);
+    for (std::string& note : MarkNotes(offer.Source))
+      message.ExtractedComments.push_back(std::move(note));
+    message.References = {Cp1252ToUtf8(MessageReference(document, section, offer))};
+    message.Context = Cp1252ToUtf8(MessageContext(section, offer.Target()));
+    message.Id = Cp1252ToUtf8(WithLineFeeds(offer.Source));
+    message.Translations = {Cp1252ToUtf8(WithLineFeeds(text))};
+    writer.Write(message);
+  }
+}
+
+// The languages that have texts to take as the source, for the message that asks for one.
+std::string LanguagesWithTexts(const TDocument& document) {
+  std::string list;
+  for (const TSection& section : document.Sections()) {
+    for (const TLanguageEntry* language : LanguagesOf(*section.Engine)) {
+      if (!EntriesOf(*section.Engine, language->LanguageNo).empty())
+        list += (list.empty() ? "" : ", ") + Cp1252ToUtf8(language->Value);
     }
   }
-  return messages;
+  return list.empty() ? "none" : list;
+}
+
+TExport ExportOf(const TArguments& arguments, const TDocument& document) {
+  TExport what{arguments.Name("--language"), arguments.Name("--source"), {}};
+  for (const std::string& property : arguments.Values("--property"))
+    what.Properties.push_back(property);
+  if (arguments.Has("--template") == what.Language.has_value())
+    throw TUsageError("give --language NAME, or --template for a template of every language");
+  // An INI file has no base language: its languages are all sections alike.
+  if (document.Kind() == TFileKind::IniFile && !what.Source) {
+    FailFile(document.FileName(),
+             "an INI language file has no base language; name the source with --source NAME "
+             "(languages with texts: " +
+                 LanguagesWithTexts(document) + ")");
+  }
+  return what;
 }
 
 }  // namespace
 
 int RunPoExport(const TArguments& arguments, std::ostream& out, std::ostream& err) {
-  const std::optional<std::string> language = arguments.Name("--language");
-  if (!language) throw TUsageError("--language NAME is needed");
-  const std::optional<std::string> source = arguments.Name("--source");
   const auto document = ReadDocument(arguments.Positional()[0], err);
+  const TExport what = ExportOf(arguments, *document);
+  std::vector<std::pair<std::size_t, std::pair<std::int32_t, std::int32_t>>> chosen;
   std::vector<const TSection*> sections;
-  std::string messages;
-  for (const TSection& section : document->Sections()) {
-    const std::int32_t translated = section.Engine->FindLanguage(*language, true);
-    const std::int32_t original = source ? section.Engine->FindLanguage(*source, true) : 0;
-    if (translated == -1 || original == -1) continue;
+  for (std::size_t i = 0; i < document->Sections().size(); ++i) {
+    const TSection& section = document->Sections()[i];
+    const std::int32_t language =
+        what.Language ? section.Engine->FindLanguage(*what.Language, true) : 0;
+    const std::int32_t source = what.Source ? section.Engine->FindLanguage(*what.Source, true) : 0;
+    if (language == -1 || source == -1) continue;
+    chosen.push_back({i, {language, source}});
     sections.push_back(&section);
-    messages += SectionMessages(section, translated, original);
   }
   if (sections.empty()) {
-    FailFile(document->FileName(), "has no language " + Cp1252ToUtf8(*language) +
-                                       (source ? " or no language " + Cp1252ToUtf8(*source) : "") +
-                                       " (its languages: " + Cp1252ToUtf8(LanguageList(*document)) +
-                                       ")");
+    const std::string missing = what.Language ? "no language " + Cp1252ToUtf8(*what.Language) : "";
+    FailFile(document->FileName(),
+             "has " + missing + (what.Language && what.Source ? " or " : "") +
+                 (what.Source ? "no language " + Cp1252ToUtf8(*what.Source) : "") +
+                 " (its languages: " + Cp1252ToUtf8(LanguageList(*document)) + ")");
   }
-  const std::string text = "# " + Cp1252ToUtf8(*language) + " of " + document->FileName() +
-                           ", written by verbonix\n" +
-                           WritePoHeader(Header(*document, *language, source, sections)) + messages;
-  if (const auto output = arguments.Value("-o")) {
-    WriteFileSafely(*output, text);
-  } else {
-    out << text;
-  }
+  const std::optional<std::string> output = arguments.Value("-o");
+  std::optional<TSafeFileWriter> file;
+  if (output) file.emplace(*output);
+  TPoWriter writer([&](std::string_view piece) {
+    if (file) {
+      file->Write(piece);
+    } else {
+      out << piece;
+    }
+  });
+  writer.Write(Header(*document, what, sections, err));
+  for (const auto& [index, languages] : chosen)
+    WriteSectionMessages(*document, index, languages.first, languages.second, what, writer);
+  writer.Flush();
+  if (file) file->Commit();
   return 0;
 }
 

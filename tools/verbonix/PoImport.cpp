@@ -1,11 +1,14 @@
 // verbonix po import: the translations of a catalogue merged into a language.
+#include <optional>
 #include <ostream>
 
+#include "platform/system/Files.h"
 #include "platform/system/Strings.h"
 #include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Commands.h"
+#include "tools/verbonix/LanguageCodes.h"
+#include "tools/verbonix/PoCatalogue.h"
 #include "tools/verbonix/PoCommon.h"
-#include "tools/verbonix/PoFormat.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/Table.h"
 #include "tools/verbonix/ToolError.h"
@@ -28,7 +31,7 @@ struct TImportCounts {
 class TCatalogueText {
  public:
   TCatalogueText(const std::string& fileName, const TPoCatalogue& catalogue) : fileName_(fileName) {
-    const std::string charset = UpperCase(Charset(catalogue.Header));
+    const std::string charset = UpperCase(Charset(catalogue.HeaderField("Content-Type")));
     if (charset == "CP1252" || charset == "WINDOWS-1252") {
       utf8_ = false;
     } else if (charset != "UTF-8" && charset != "UTF8" && charset != "ASCII" &&
@@ -46,8 +49,7 @@ class TCatalogueText {
   }
 
  private:
-  static std::string Charset(const std::string& header) {
-    const std::string type = PoHeaderField(header, "Content-Type");
+  static std::string Charset(const std::string& type) {
     const std::size_t start = type.find("charset=");
     if (start == std::string::npos) return {};
     return type.substr(start + 8, type.find_first_of("; \t", start + 8) - (start + 8));
@@ -57,76 +59,138 @@ class TCatalogueText {
   bool utf8_ = true;
 };
 
-// The section a context belongs to, and the target it names there; nullptr when none has it.
-TSection* FindSection(TDocument& document, const std::string& context, std::string& target) {
-  for (TSection& section : document.Sections()) {
-    if (!section.Name) {
-      target = context;
-      return &section;
-    }
-    const std::size_t bar = section.Name->size();
-    if (context.starts_with(*section.Name) && bar < context.size() && context[bar] == '|') {
-      target = context.substr(bar + 1);
-      return &section;
-    }
-  }
-  return nullptr;
-}
-
 // The languages and targets of one section that messages go into.
 struct TSectionImport {
+  TSection* Section = nullptr;
   std::int32_t Language = -1;
   std::unordered_map<std::string, TLanguageEntry*> Translations;
-  std::unordered_map<std::string, TLanguageEntry*> Sources;
-  // An entry of every target, in any language, to copy the target from.
-  std::unordered_map<std::string, const TLanguageEntry*> Targets;
+  std::unordered_map<std::string, TOffer> Offers;
 };
 
-TSectionImport PrepareSection(TSection& section, std::int32_t language, std::int32_t source) {
-  TSectionImport import;
-  import.Language = language;
-  TVerbonix& table = *section.Engine;
-  import.Translations = EntriesByTarget(table, language);
-  import.Sources = EntriesByTarget(table, source);
-  const TLanguageTable& entries = table.Languages();
-  for (int i = 0; i < entries.Count(); ++i) {
-    const TLanguageEntry* entry = entries.Items(i);
-    if (entry != nullptr && entry->Kind == ekProperty)
-      import.Targets.try_emplace(TargetName(*entry), entry);
-  }
-  return import;
-}
+// Where a message goes: a section's import and the target there.
+struct TPlace {
+  TSectionImport* Import = nullptr;
+  const TOffer* Offer = nullptr;
+};
 
-void ImportMessage(TSection& section, TSectionImport& import, const std::string& target,
-                   const std::string& id, const std::string& translation, TImportCounts& counts) {
-  const auto known = import.Targets.find(target);
-  if (known == import.Targets.end()) {
-    ++counts.Unknown;
-    return;
-  }
-  const auto source = import.Sources.find(target);
-  if ((source != import.Sources.end() ? source->second->Value : std::string()) != id) {
-    ++counts.Outdated;
-    return;
-  }
-  if (const auto existing = import.Translations.find(target);
-      existing != import.Translations.end()) {
-    if (existing->second->Value == translation) {
-      ++counts.Unchanged;
-      return;
+class TImporter {
+ public:
+  TImporter(TDocument& document, const std::string& language, const std::string& source)
+      : language_(language) {
+    for (std::size_t i = 0; i < document.Sections().size(); ++i) {
+      TSection& section = document.Sections()[i];
+      TSectionImport import;
+      import.Section = &section;
+      import.Language = section.Engine->FindLanguage(language, true);
+      const std::int32_t from = source.empty() ? 0 : section.Engine->FindLanguage(source, true);
+      if (import.Language == -1 || from == -1) continue;
+      import.Translations = EntriesByTarget(*section.Engine, import.Language);
+      for (TOffer& offer : OffersOf(document, i, from, {}))
+        import.Offers.emplace(offer.Target(), std::move(offer));
+      imports_.push_back(std::move(import));
     }
-    existing->second->Value = translation;
-  } else {
-    auto entry = TVerbonix::NewEntry(ekProperty);
-    entry->LanguageNo = import.Language;
-    entry->ComponentName = known->second->ComponentName;
-    entry->PropertyName = known->second->PropertyName;
-    entry->SubIndex = known->second->SubIndex;
-    entry->Value = translation;
-    import.Translations[target] = entry.get();
-    section.Engine->Languages().Add(std::move(entry));
+    fileName_ = ExtractFileName(document.FileName());
   }
-  ++counts.Changed;
+
+  bool Empty() const { return imports_.empty(); }
+  const std::string& Language() const { return language_; }
+
+  // The place a context names, "Section|Target", or that a reference or a context made of one
+  // names, "File:Section|Target" or "File:Target[n]".
+  TPlace Find(const std::string& context, const std::vector<std::string>& references) {
+    if (const TPlace place = FindByContext(context); place.Offer != nullptr) return place;
+    for (const std::string& reference : references) {
+      if (const TPlace place = FindByReference(reference); place.Offer != nullptr) return place;
+    }
+    return FindByReference(context);
+  }
+
+  // Applies a translation of the right source; false when the source has changed since.
+  bool Apply(const TPlace& place, const std::string& id, const std::string& translation,
+             TImportCounts& counts) {
+    const TOffer& offer = *place.Offer;
+    if (WithLineFeeds(offer.Source) != id) return false;
+    const std::string text = WithLineBreaksOf(translation, offer.Source);
+    TSectionImport& import = *place.Import;
+    if (const auto existing = import.Translations.find(offer.Target());
+        existing != import.Translations.end()) {
+      if (existing->second->Value == text) {
+        ++counts.Unchanged;
+        return true;
+      }
+      existing->second->Value = text;
+    } else {
+      auto entry = TVerbonix::NewEntry(ekProperty);
+      entry->LanguageNo = import.Language;
+      entry->ComponentName = std::string(offer.ComponentName);
+      entry->PropertyName = std::string(offer.PropertyName);
+      entry->SubIndex = offer.SubIndex;
+      entry->Value = text;
+      import.Translations[offer.Target()] = entry.get();
+      import.Section->Engine->Languages().Add(std::move(entry));
+    }
+    ++counts.Changed;
+    return true;
+  }
+
+ private:
+  TPlace FindByContext(const std::string& context) {
+    for (TSectionImport& import : imports_) {
+      const std::optional<std::string>& name = import.Section->Name;
+      std::string target = context;
+      if (name) {
+        if (!context.starts_with(*name + "|")) continue;
+        target = context.substr(name->size() + 1);
+      }
+      if (const auto offer = import.Offers.find(target); offer != import.Offers.end())
+        return {&import, &offer->second};
+    }
+    return {};
+  }
+
+  TPlace FindByReference(const std::string& reference) {
+    const std::size_t colon = reference.find(':');
+    if (colon == std::string::npos || !SameText(reference.substr(0, colon), fileName_)) return {};
+    std::string target = reference.substr(colon + 1);
+    if (target.ends_with(']')) {
+      const std::size_t open = target.rfind('[');
+      if (open == std::string::npos) return {};
+      target = target.substr(0, open) + "%" + target.substr(open + 1, target.size() - open - 2);
+    }
+    if (const TPlace place = FindByContext(target); place.Offer != nullptr) return place;
+    // The file holds one section, which the reference leaves out.
+    if (imports_.size() != 1) return {};
+    const auto offer = imports_.front().Offers.find(target);
+    if (offer == imports_.front().Offers.end()) return {};
+    return {&imports_.front(), &offer->second};
+  }
+
+  std::string language_;
+  std::string fileName_;
+  std::vector<TSectionImport> imports_;
+};
+
+// The language a catalogue is of: --language, else the one its header names, by name or by code.
+std::string LanguageOf(const TArguments& arguments, const TDocument& document,
+                       const TPoCatalogue& catalogue, const TCatalogueText& text,
+                       const std::string& poName) {
+  const std::optional<std::string> given = arguments.Name("--language");
+  const std::string named = text(catalogue.HeaderField("X-Verbonix-Language"), 1);
+  if (given && !named.empty() && named != *given) {
+    FailFile(poName, "holds the language " + Cp1252ToUtf8(named) + ", not " + Cp1252ToUtf8(*given));
+  }
+  if (given) return *given;
+  if (!named.empty()) return named;
+  const std::string code = catalogue.HeaderField("Language");
+  for (const TSection& section : document.Sections()) {
+    for (const TLanguageEntry* language : LanguagesOf(*section.Engine)) {
+      if (SameLanguage(code, LanguageCode(language->Value))) return language->Value;
+    }
+  }
+  FailFile(poName, "names no language of " + document.FileName() +
+                       (code.empty() ? "" : " (its Language is " + code + ")") +
+                       "; give --language NAME (its languages: " +
+                       Cp1252ToUtf8(LanguageList(document)) + ")");
 }
 
 void Report(const TImportCounts& counts, std::ostream& err) {
@@ -136,59 +200,108 @@ void Report(const TImportCounts& counts, std::ostream& err) {
       << " with a changed source text, " << counts.Unknown << " unknown\n";
 }
 
+// One import: the catalogue's messages applied one by one as they are read, the header first.
+class TImportRun {
+ public:
+  TImportRun(TDocument& document, const TArguments& arguments, const TPoCatalogue& header,
+             const std::string& poName)
+      : poName_(poName),
+        text_(poName, header),
+        importer_(document, LanguageOf(arguments, document, header, text_, poName),
+                  text_(header.HeaderField("X-Verbonix-Source"), 1)) {
+    if (importer_.Empty()) {
+      FailFile(document.FileName(), "has no language " + Cp1252ToUtf8(importer_.Language()) +
+                                        " (its languages: " + Cp1252ToUtf8(LanguageList(document)) +
+                                        ")");
+    }
+  }
+
+  const TImportCounts& Counts() const { return counts_; }
+  // One line for each message skipped, to show once the whole catalogue has been read.
+  const std::string& Skipped() const { return skipped_; }
+
+  void Take(const TPoMessage& message) {
+    if (message.IsHeader()) return;
+    // Names in messages are the catalogue's own UTF-8, checked by its conversion.
+    const int line = message.Lines.Id;
+    const std::string context = text_(message.Context.value_or(""), line);
+    const std::string shown =
+        message.Context ? Cp1252ToUtf8(context)
+                        : "msgid \"" + Cp1252ToUtf8(text_(message.Id, line).substr(0, 40)) + "\"";
+    if (message.Obsolete) {
+      ++counts_.Obsolete;
+      return Skip(message, shown, "obsolete");
+    }
+    if (message.HasFlag("fuzzy")) {
+      ++counts_.Fuzzy;
+      const bool changed = message.PreviousId && *message.PreviousId != message.Id;
+      return Skip(message, shown, changed ? "fuzzy, its source changed" : "fuzzy");
+    }
+    std::vector<std::string> references;
+    for (const std::string& reference : message.References)
+      references.push_back(text_(reference, line));
+    const TPlace place = importer_.Find(context, references);
+    const std::string translation = text_(message.Translation(), message.Lines.Translation);
+    if (message.IdPlural || place.Offer == nullptr) {
+      ++counts_.Unknown;
+      Skip(message, shown, "unknown: the file has no such text");
+    } else if (translation.empty()) {
+      ++counts_.Untranslated;
+    } else if (!importer_.Apply(place, text_(message.Id, line), translation, counts_)) {
+      ++counts_.Outdated;
+      Skip(message, shown,
+           "source changed: the text is now \"" + Cp1252ToUtf8(WithLineFeeds(place.Offer->Source)) +
+               "\"");
+    }
+  }
+
+ private:
+  void Skip(const TPoMessage& message, const std::string& shown, const std::string& reason) {
+    const int line = message.Lines.Context != 0 ? message.Lines.Context : message.Lines.Id;
+    skipped_ += "verbonix: " + poName_ + ":" + std::to_string(line) + ": " + shown +
+                ": skipped: " + reason + "\n";
+  }
+
+  const std::string& poName_;
+  TCatalogueText text_;
+  TImporter importer_;
+  TImportCounts counts_;
+  std::string skipped_;
+};
+
 }  // namespace
 
 int RunPoImport(const TArguments& arguments, std::ostream& /*out*/, std::ostream& err) {
-  const std::optional<std::string> language = arguments.Name("--language");
-  if (!language) throw TUsageError("--language NAME is needed");
   const auto document = ReadDocument(arguments.Positional()[0], err);
   const std::string& poName = arguments.Positional()[1];
-  const TPoCatalogue catalogue = ReadPoCatalogue(poName, ReadFileBytes(poName));
-  const TCatalogueText text(poName, catalogue);
-  const std::string named = text(PoHeaderField(catalogue.Header, "X-Verbonix-Language"), 1);
-  if (!named.empty() && named != *language) {
-    FailFile(poName,
-             "holds the language " + Cp1252ToUtf8(named) + ", not " + Cp1252ToUtf8(*language));
-  }
-  const std::string sourceName = text(PoHeaderField(catalogue.Header, "X-Verbonix-Source"), 1);
-
-  std::unordered_map<const TSection*, TSectionImport> imports;
-  for (TSection& section : document->Sections()) {
-    const std::int32_t translated = section.Engine->FindLanguage(*language, true);
-    const std::int32_t source =
-        sourceName.empty() ? 0 : section.Engine->FindLanguage(sourceName, true);
-    if (translated != -1 && source != -1)
-      imports.emplace(&section, PrepareSection(section, translated, source));
-  }
-  if (imports.empty()) {
-    FailFile(document->FileName(), "has no language " + Cp1252ToUtf8(*language) +
-                                       " (its languages: " + Cp1252ToUtf8(LanguageList(*document)) +
-                                       ")");
-  }
-
   TImportCounts counts;
-  counts.Obsolete = catalogue.Obsolete;
-  for (const TPoMessage& message : catalogue.Messages) {
-    if (message.Fuzzy) {
-      ++counts.Fuzzy;
-      continue;
-    }
-    const std::string translation = text(message.Translation, message.Line);
-    std::string target;
-    TSection* section = FindSection(*document, text(message.Context, message.Line), target);
-    const auto import = imports.find(section);
-    if (message.Plural || import == imports.end()) {
-      ++counts.Unknown;
-    } else if (translation.empty()) {
-      ++counts.Untranslated;
-    } else {
-      ImportMessage(*section, import->second, target, text(message.Id, message.Line), translation,
-                    counts);
-    }
+  {
+    // The header says how to read the messages, so any before it wait for it.
+    std::optional<TImportRun> run;
+    std::vector<TPoMessage> waiting;
+    const auto start = [&](const TPoCatalogue& header) {
+      run.emplace(*document, arguments, header, poName);
+      for (const TPoMessage& message : waiting)
+        run->Take(message);
+      waiting.clear();
+    };
+    TFileBlocks file(poName);
+    ReadPoMessages(
+        poName, [&] { return file.Next(); },
+        [&](TPoMessage&& message) {
+          if (run) return run->Take(message);
+          if (!message.IsHeader()) return waiting.push_back(std::move(message));
+          TPoCatalogue header;
+          header.Messages.push_back(std::move(message));
+          start(header);
+        });
+    if (!run) start({});
+    err << run->Skipped();
+    counts = run->Counts();
   }
   if (counts.Changed > 0) document->Save();
   Report(counts, err);
-  return 0;
+  return counts.Unknown > 0 || counts.Outdated > 0 ? 1 : 0;
 }
 
 }  // namespace qp::verbonix

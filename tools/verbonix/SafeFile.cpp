@@ -1,27 +1,18 @@
 #include "tools/verbonix/SafeFile.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
 
-#include "components/Verbonix/Verbonix.h"
 #include "platform/system/Files.h"
-#include "tools/verbonix/Engines.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
-namespace {
-
-constexpr std::size_t kBlockSize = 65536;
-constexpr const char* kPrefix = "vbx";
-
-void Check(const std::string& name, int code) {
-  if (code != FileError::Success) FailFileCode(name, code);
-}
 
 // Closes a handle of the file calls when it goes out of scope.
 class TOpenFile {
  public:
   TOpenFile(const std::string& name, THandleResult opened) : handle_(opened.Handle) {
-    Check(name, opened.Error);
+    if (opened.Error != FileError::Success) FailFileCode(name, opened.Error);
   }
   ~TOpenFile() { FileClose(handle_); }
   TOpenFile(const TOpenFile&) = delete;
@@ -33,6 +24,19 @@ class TOpenFile {
   THandle handle_;
 };
 
+namespace {
+
+constexpr const char* kPrefix = "vbx";
+
+void Check(const std::string& name, int code) {
+  if (code != FileError::Success) FailFileCode(name, code);
+}
+
+THandleResult OpenForReading(const std::string& name) {
+  Check(name, FileCheckExists(name));
+  return FileOpen(name, TFileAccess::Read, TFileShare::DenyWrite);
+}
+
 void WriteAll(const std::string& name, THandle handle, std::string_view bytes) {
   while (!bytes.empty()) {
     const TCountResult written = FileWrite(handle, bytes.data(), bytes.size());
@@ -42,10 +46,9 @@ void WriteAll(const std::string& name, THandle handle, std::string_view bytes) {
   }
 }
 
-// The new file beside target, open for writing.
-void CreateBeside(TFileReplacement& replacement) {
-  const int code = replacement.Create(kPrefix);
-  Check(replacement.FileName().empty() ? replacement.Directory() : replacement.FileName(), code);
+// The new file beside target, open for writing; a failure names the target, as the user gave it.
+void CreateBeside(TFileReplacement& replacement, const std::string& target) {
+  Check(target, replacement.Create(kPrefix));
 }
 
 void FinishWriting(TFileReplacement& replacement) {
@@ -58,38 +61,80 @@ void PutInPlace(TFileReplacement& replacement, const std::string& target) {
 
 }  // namespace
 
-void FailFileCode(const std::string& name, int code) {
-  ForgetDialogs();
-  TVerbonix::ShowFileError(name, code);
-  FailOnRecordedDialog();
-  FailFile(name, "file error " + std::to_string(code));
-}
-
-std::string ReadFileBytes(const std::string& name) {
-  Check(name, FileCheckExists(name));
-  const TOpenFile file(name, FileOpen(name, TFileAccess::Read, TFileShare::DenyWrite));
-  std::string bytes;
-  std::array<char, kBlockSize> block;
-  for (;;) {
-    const TCountResult read = FileRead(file.Handle(), block.data(), block.size());
-    Check(name, read.Error);
-    if (read.Count == 0) return bytes;
-    bytes.append(block.data(), read.Count);
+std::string FileErrorReason(int code) {
+  switch (code) {
+    case FileError::FileNotFound:
+      return "no such file";
+    case FileError::PathNotFound:
+    case FileError::InvalidDirectory:
+      return "no such folder";
+    case FileError::TooManyOpenFiles:
+      return "too many open files";
+    case FileError::AccessDenied:
+      return "access denied";
+    case FileError::NotEnoughMemory:
+      return "not enough memory";
+    case FileError::SharingViolation:
+      return "in use by another program";
+    case FileError::FileExists:
+      return "the file exists";
+    case FileError::DiskFull:
+      return "the disk is full";
+    case FileError::FileNameTooLong:
+      return "the name is too long";
+    default:
+      return "file error " + std::to_string(code);
   }
 }
 
+void FailFileCode(const std::string& name, int code) {
+  FailFile(name, FileErrorReason(code));
+}
+
+TFileBlocks::TFileBlocks(const std::string& name)
+    : name_(name), file_(std::make_unique<TOpenFile>(name, OpenForReading(name))) {}
+
+TFileBlocks::~TFileBlocks() = default;
+
+std::string_view TFileBlocks::Next() {
+  const TCountResult read = FileRead(file_->Handle(), block_.data(), block_.size());
+  Check(name_, read.Error);
+  return {block_.data(), read.Count};
+}
+
+std::string ReadFileBytes(const std::string& name) {
+  TFileBlocks file(name);
+  std::string bytes;
+  // Room for the whole file at once: a large one would otherwise take twice its size.
+  bytes.reserve(static_cast<std::size_t>(std::max<std::int64_t>(FileSize(name), 0)));
+  for (std::string_view block = file.Next(); !block.empty(); block = file.Next())
+    bytes += block;
+  return bytes;
+}
+
 void WriteFileSafely(const std::string& name, std::string_view bytes) {
-  TFileReplacement replacement(name);
-  CreateBeside(replacement);
-  WriteAll(replacement.FileName(), replacement.Handle(), bytes);
-  FinishWriting(replacement);
-  PutInPlace(replacement, name);
+  TSafeFileWriter file(name);
+  file.Write(bytes);
+  file.Commit();
+}
+
+TSafeFileWriter::TSafeFileWriter(const std::string& name) : name_(name), replacement_(name) {
+  CreateBeside(replacement_, name_);
+}
+
+void TSafeFileWriter::Write(std::string_view bytes) {
+  WriteAll(replacement_.FileName(), replacement_.Handle(), bytes);
+}
+
+void TSafeFileWriter::Commit() {
+  FinishWriting(replacement_);
+  PutInPlace(replacement_, name_);
 }
 
 TStagedFile::TStagedFile(const std::string& target) : target_(target), replacement_(target) {
   const int exists = FileCheckExists(target_);
   if (exists != FileError::FileNotFound) Check(target_, exists);
-  CreateBeside(replacement_);
+  CreateBeside(replacement_, target_);
   if (exists == FileError::Success) WriteAll(Name(), replacement_.Handle(), ReadFileBytes(target_));
   FinishWriting(replacement_);
   if (exists == FileError::FileNotFound) FileDelete(Name());

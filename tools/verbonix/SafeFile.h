@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,45 @@ namespace qp::verbonix {
 // read.
 std::string ReadFileBytes(const std::string& name);
 
+class TOpenFile;
+
+// A file read a block at a time, for files too large to hold whole; TFileError as above.
+class TFileBlocks {
+ public:
+  explicit TFileBlocks(const std::string& name);
+  ~TFileBlocks();
+  TFileBlocks(const TFileBlocks&) = delete;
+  TFileBlocks& operator=(const TFileBlocks&) = delete;
+
+  // The next block; the empty one at the end of the file.
+  std::string_view Next();
+
+ private:
+  static constexpr std::size_t kBlockSize = 65536;
+
+  std::string name_;
+  std::unique_ptr<TOpenFile> file_;
+  std::array<char, kBlockSize> block_;
+};
+
 // Puts bytes in the place of the file name in one step: they are written to a new file beside
 // it, flushed to the disk, and that file then replaces name. Whatever happens, name holds its
 // old contents or the new ones. TFileError when it fails.
 void WriteFileSafely(const std::string& name, std::string_view bytes);
+
+// The same for bytes written piece by piece: they reach name when Commit is called, and never
+// when it is not.
+class TSafeFileWriter {
+ public:
+  explicit TSafeFileWriter(const std::string& name);
+
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  std::string name_;
+  TFileReplacement replacement_;
+};
 
 // A stand-in beside a target file for engine saves that must reach the target in one step. It
 // starts as a copy of the target, or as no file when the target does not exist (the engine's
@@ -33,8 +70,10 @@ class TStagedFile {
   TFileReplacement replacement_;
 };
 
-// Raises the TFileError of the classic file error code for the file name, with the reason text
-// that the engine shows for it.
+// The reason of a classic file error code, in the tool's words: "no such folder".
+std::string FileErrorReason(int code);
+
+// Raises the TFileError of the classic file error code for the file name.
 [[noreturn]] void FailFileCode(const std::string& name, int code);
 
 }  // namespace qp::verbonix

@@ -29,6 +29,10 @@ std::vector<const TLanguageEntry*> EntriesOf(const TVerbonix& engine, std::int32
   });
 }
 
+std::vector<const TLanguageEntry*> EntriesOfAllLanguages(const TVerbonix& engine) {
+  return Select(engine, [](const TLanguageEntry& entry) { return entry.Kind == ekProperty; });
+}
+
 std::vector<std::int32_t> LanguageNumbersOf(const TVerbonix& engine) {
   std::vector<std::int32_t> numbers;
   std::set<std::int32_t> listed;

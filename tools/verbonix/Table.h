@@ -15,6 +15,9 @@ std::vector<const TLanguageEntry*> LanguagesOf(const TVerbonix& engine);
 // The property entries of one language, in table order.
 std::vector<const TLanguageEntry*> EntriesOf(const TVerbonix& engine, std::int32_t language);
 
+// The property entries of every language, in table order.
+std::vector<const TLanguageEntry*> EntriesOfAllLanguages(const TVerbonix& engine);
+
 // The numbers of the languages that entries belong to: those of the language entries in table
 // order, then any that property entries carry without a language entry, in ascending order.
 std::vector<std::int32_t> LanguageNumbersOf(const TVerbonix& engine);

@@ -17,6 +17,7 @@ void CheckCoverage(const TVerbonix& table, TCheckReport& report) {
   std::vector<const TLanguageEntry*> targets;
   std::unordered_map<TTargetKey, std::size_t, TTargetKeyHash> indexes;
   std::map<std::int32_t, std::vector<bool>> translated;
+  std::vector<bool> emptyInBase;
   const TLanguageTable& entries = table.Languages();
   for (int i = 0; i < entries.Count(); ++i) {
     const TLanguageEntry* entry = entries.Items(i);
@@ -26,23 +27,39 @@ void CheckCoverage(const TVerbonix& table, TCheckReport& report) {
     std::vector<bool>& own = translated[entry->LanguageNo];
     own.resize(targets.size());
     own[place->second] = true;
+    if (entry->LanguageNo == 0) {
+      emptyInBase.resize(targets.size());
+      emptyInBase[place->second] = entry->Value.empty();
+    }
   }
+  emptyInBase.resize(targets.size());
   for (std::int32_t language : LanguageNumbersOf(table)) {
     std::vector<bool>& own = translated[language];
     own.resize(targets.size());
-    const auto count = static_cast<std::size_t>(std::count(own.begin(), own.end(), true));
-    const std::size_t percent = targets.empty() ? 100 : count * 100 / targets.size();
+    // A text the base language leaves empty counts only where the language gives it one.
+    std::size_t count = 0;
+    std::size_t total = 0;
+    std::vector<std::size_t> missing;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      if (language != 0 && emptyInBase[i] && !own[i]) continue;
+      ++total;
+      if (own[i]) {
+        ++count;
+      } else {
+        missing.push_back(i);
+      }
+    }
+    const std::size_t percent = total == 0 ? 100 : count * 100 / total;
     std::string coverage = "coverage " + std::to_string(percent) + "% (" + std::to_string(count) +
-                           " of " + std::to_string(targets.size()) + ")";
+                           " of " + std::to_string(total) + ")";
     // The base language misses nothing: the form's design values stand in for it.
     if (language == 0) {
       report.SetCoverage(language, coverage + ", the form's design values fill the rest");
       continue;
     }
     report.SetCoverage(language, std::move(coverage));
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-      if (!own[i]) report.AddProblem(language, "missing: " + TargetName(*targets[i]));
-    }
+    for (const std::size_t i : missing)
+      report.AddProblem(language, "missing: " + TargetName(*targets[i]));
   }
 }
 
@@ -80,6 +97,37 @@ void CheckReferences(const TVerbonix& table, TCheckReport& report) {
       for (const std::string& key : cycle)
         path += (path.empty() ? "&" : " -> &") + key + "&";
       report.AddProblem(language, "reference cycle: " + path);
+    }
+  }
+}
+
+std::optional<char> AcceleratorOf(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return caption[i + 1];
+    ++i;
+  }
+  return std::nullopt;
+}
+
+void CheckAcceleratorMarks(const TVerbonix& table, TCheckReport& report) {
+  std::unordered_map<TTargetKey, const TLanguageEntry*, TTargetKeyHash> base;
+  for (const TLanguageEntry* entry : EntriesOf(table, 0))
+    base[TTargetKey(*entry)] = entry;
+  TReferenceScan baseScan(table, 0);
+  for (std::int32_t language : LanguageNumbersOf(table)) {
+    if (language == 0) continue;
+    TReferenceScan scan(table, language);
+    for (const TLanguageEntry* entry : EntriesOf(table, language)) {
+      const auto source = base.find(TTargetKey(*entry));
+      if (entry->IsProgramText() || entry->Value.empty() || source == base.end()) continue;
+      const std::string target = TargetName(*entry);
+      const std::string marked = baseScan.Expand(source->second->Value, target);
+      const std::string translated = scan.Expand(entry->Value, target);
+      if (AcceleratorOf(marked) && !AcceleratorOf(translated)) {
+        report.AddProblem(language, "no accelerator: " + target + " \"" + translated +
+                                        "\" lacks the & that \"" + marked + "\" has");
+      }
     }
   }
 }

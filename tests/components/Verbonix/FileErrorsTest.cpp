@@ -111,5 +111,25 @@ TEST(FileErrors, ShowTheFileAndTheReasonOfTheCodeWithTheNormalCursor) {
   Screen().SetCursor(crDefault);
 }
 
+std::string reported;
+
+void Record(const std::string& name, int code) {
+  reported = name + " " + std::to_string(code);
+}
+
+TEST(FileErrors, GoToTheHandlerInsteadOfTheDialogUntilItIsTakenBack) {
+  HeadlessDialogs().Reset();
+  const auto previous = TVerbonix::SetFileErrorHandler(&Record);
+  EXPECT_EQ(previous, &TVerbonix::ShowFileErrorDialog);
+  TVerbonix::ShowFileError("LANG.LAN", 5);
+  EXPECT_EQ(reported, "LANG.LAN 5");
+  EXPECT_TRUE(HeadlessDialogs().Dialogs().empty());
+
+  EXPECT_EQ(TVerbonix::SetFileErrorHandler(nullptr), &Record);
+  TVerbonix::ShowFileError("LANG.LAN", 2);
+  EXPECT_EQ(HeadlessDialogs().Dialogs().size(), 1u);
+  EXPECT_EQ(reported, "LANG.LAN 5");
+}
+
 }  // namespace
 }  // namespace qp
