@@ -257,6 +257,22 @@ TEST_F(PoTest, ImportNamesWhatItSkipsAndSaysWhenItWasPartial) {
   EXPECT_EQ(Verbonix({"po", "import", form, "open.po", "--language", "Englisch"}).Status, 0);
 }
 
+// A language may be imported as its own source: the engine's table entry "Verbonix1.Caption",
+// which the form does not show, changed by the first message, is still known by the source it
+// was read with to a second message that finds it by its reference.
+TEST_F(PoTest, ALanguageThatIsItsOwnSourceKeepsTheSourceItWasReadWith) {
+  const std::string form = Write("Texts.qpf", TextsForm());
+  Write("de.po",
+        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+        "msgctxt \"TTextsVerbonix1|Verbonix1.Caption\"\nmsgid \"&Titel&: Hallo\"\n"
+        "msgstr \"&Titel&: Hallo, und ein Gru\xC3\x9F an alle, die die Liste lesen\"\n\n"
+        "#: Texts.qpf:Verbonix1.Caption\nmsgid \"&Titel&: Hallo\"\nmsgstr \"&Titel&: Tag\"\n");
+  const TRunResult imported = Verbonix({"po", "import", form, "de.po", "--language", "Deutsch"});
+  EXPECT_EQ(imported.Status, 0) << imported.Err;
+  EXPECT_TRUE(Has(imported.Err, "verbonix: 2 translations changed, 0 unchanged")) << imported.Err;
+  EXPECT_TRUE(Has(Verbonix({"dump", form}).Out, "Verbonix1.Caption = \"&Titel&: Tag\""));
+}
+
 // The update flow of gettext: a template of the changed form, msgmerge, import. msgmerge marks
 // the message whose source changed fuzzy, and import skips it and says so; the language comes
 // from the catalogue's header.

@@ -1,7 +1,6 @@
 #include "tools/verbonix/PoCommon.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/system/Files.h"
 #include "platform/system/Strings.h"
@@ -12,13 +11,13 @@
 namespace qp::verbonix {
 namespace {
 
-std::string Replaced(const std::string& text, std::string_view from, std::string_view to) {
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   result.reserve(text.size());
   for (std::size_t start = 0;;) {
     const std::size_t at = text.find(from, start);
-    result.append(text, start, at == std::string::npos ? std::string::npos : at - start);
-    if (at == std::string::npos) return result;
+    result += text.substr(start, at == std::string_view::npos ? at : at - start);
+    if (at == std::string_view::npos) return result;
     result += to;
     start = at + from.size();
   }
@@ -44,40 +43,37 @@ std::string TOffer::ReferenceTarget() const {
   return name;
 }
 
-std::vector<TOffer> OffersOf(const TDocument& document, std::size_t index, std::int32_t source,
-                             const std::vector<std::string>& properties) {
+TOffers OffersOf(const TDocument& document, std::size_t index, std::int32_t source,
+                 const std::vector<std::string>& properties) {
   const TSection& section = document.Sections()[index];
-  TVerbonix& table = *section.Engine;
-  const auto sources = EntriesByTarget(table, source);
-  std::vector<TOffer> offers;
-  std::unordered_map<std::string, std::size_t> listed;
-  const auto add = [&](TOffer offer, const std::string_view* design) {
-    const std::string target = offer.Target();
-    if (!listed.try_emplace(target, offers.size()).second) return;
-    if (const auto found = sources.find(target); found != sources.end()) {
-      offer.Source = found->second->Value;
-    }
-    // The base language's text is what the form shows as designed, not what the table last
-    // recorded of it.
-    if (design != nullptr && source == 0) offer.Source = std::string(*design);
-    offers.push_back(std::move(offer));
+  TOffers offers;
+  const auto add = [&](TOffer offer) {
+    if (offers.Targets.Add(offer.Target()).second) offers.Items.push_back(std::move(offer));
   };
   if (const auto* form = dynamic_cast<const TFormDocument*>(&document); form && index == 0) {
+    // The base language's text is what the form shows as designed, not what the table last
+    // recorded of it.
     ForEachFormText(form->Tree(), properties, [&](const TFormText& text) {
-      add({text.ComponentName, text.PropertyName, text.SubIndex, {}, text.ClassName}, &text.Value);
+      add({text.ComponentName, text.PropertyName, text.SubIndex,
+           source == 0 ? text.Value : std::string_view(), text.ClassName});
     });
   }
-  const TLanguageTable& entries = table.Languages();
+  const std::size_t designed = source == 0 ? offers.Items.size() : 0;
+  const TLanguageTable& entries = section.Engine->Languages();
   for (int i = 0; i < entries.Count(); ++i) {
     const TLanguageEntry* entry = entries.Items(i);
     if (entry != nullptr && entry->Kind == ekProperty && Offered(properties, entry->PropertyName))
-      add({entry->ComponentName, entry->PropertyName, entry->SubIndex, {}, {}}, nullptr);
+      add({entry->ComponentName, entry->PropertyName, entry->SubIndex, {}, {}});
+  }
+  const std::vector<TLanguageEntry*> sources = EntriesByOffer(*section.Engine, source, offers);
+  for (std::size_t i = designed; i < offers.Items.size(); ++i) {
+    if (sources[i] != nullptr) offers.Items[i].Source = sources[i]->Value;
   }
   return offers;
 }
 
-std::string MessageContext(const TSection& section, const std::string& target) {
-  return (section.Name ? *section.Name + "|" : std::string()) + target;
+std::string MessageContext(const TSection& section, std::string_view target) {
+  return (section.Name ? *section.Name + "|" : std::string()) + std::string(target);
 }
 
 std::string MessageReference(const TDocument& document, const TSection& section,
@@ -87,14 +83,17 @@ std::string MessageReference(const TDocument& document, const TSection& section,
   return reference + offer.ReferenceTarget();
 }
 
-std::unordered_map<std::string, TLanguageEntry*> EntriesByTarget(TVerbonix& table,
-                                                                 std::int32_t language) {
-  std::unordered_map<std::string, TLanguageEntry*> entries;
+std::vector<TLanguageEntry*> EntriesByOffer(TVerbonix& table, std::int32_t language,
+                                            const TOffers& offers) {
+  std::vector<TLanguageEntry*> entries(offers.Items.size());
   TLanguageTable& all = table.Languages();
   for (int i = 0; i < all.Count(); ++i) {
     TLanguageEntry* entry = all.Items(i);
-    if (entry != nullptr && entry->Kind == ekProperty && entry->LanguageNo == language)
-      entries[TargetName(*entry)] = entry;
+    if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != language) continue;
+    if (const std::size_t offer = offers.Targets.Find(TargetName(*entry));
+        offer != TStringIndex::npos) {
+      entries[offer] = entry;
+    }
   }
   return entries;
 }
@@ -113,12 +112,12 @@ std::string LanguageList(const TDocument& document) {
   return list.empty() ? "none" : list;
 }
 
-std::string WithLineFeeds(const std::string& text) {
+std::string WithLineFeeds(std::string_view text) {
   return Replaced(text, "\r\n", "\n");
 }
 
-std::string WithLineBreaksOf(const std::string& text, const std::string& model) {
-  if (model.find("\r\n") == std::string::npos) return text;
+std::string WithLineBreaksOf(std::string_view text, std::string_view model) {
+  if (model.find("\r\n") == std::string_view::npos) return std::string(text);
   return Replaced(WithLineFeeds(text), "\n", "\r\n");
 }
 

@@ -87,10 +87,10 @@ TPoMessage Header(const TDocument& document, const TExport& what,
 
 // What the translator should know of a text's marks: the references it holds, or its
 // accelerator.
-std::vector<std::string> MarkNotes(const std::string& text) {
+std::vector<std::string> MarkNotes(std::string_view text) {
   std::vector<std::string> keys;
   int budget = kMaxReferences;
-  ExpandReferences(text, budget, [&](const std::string& key) {
+  ExpandReferences(std::string(text), budget, [&](const std::string& key) {
     keys.push_back(key);
     return std::string();
   });
@@ -99,7 +99,7 @@ std::vector<std::string> MarkNotes(const std::string& text) {
     notes.push_back("&" + Cp1252ToUtf8(key) + "& is replaced by the program text " +
                     Cp1252ToUtf8(key) + "; keep it as it is");
   }
-  if (keys.empty() && text.find('&') != std::string::npos)
+  if (keys.empty() && text.find('&') != std::string_view::npos)
     notes.push_back("& marks the letter after it as the accelerator key; && shows an & itself");
   return notes;
 }
@@ -109,18 +109,20 @@ std::vector<std::string> MarkNotes(const std::string& text) {
 void WriteSectionMessages(const TDocument& document, std::size_t index, std::int32_t language,
                           std::int32_t source, const TExport& what, TPoWriter& writer) {
   const TSection& section = document.Sections()[index];
-  const auto translations = EntriesByTarget(*section.Engine, language);
-  for (const TOffer& offer : OffersOf(document, index, source, what.Properties)) {
-    const auto translation = translations.find(offer.Target());
+  const TOffers offers = OffersOf(document, index, source, what.Properties);
+  const std::vector<TLanguageEntry*> translations =
+      EntriesByOffer(*section.Engine, language, offers);
+  for (std::size_t i = 0; i < offers.Items.size(); ++i) {
+    const TOffer& offer = offers.Items[i];
     const std::string text =
-        what.Language && translation != translations.end() ? translation->second->Value : "";
+        what.Language && translations[i] != nullptr ? translations[i]->Value : "";
     if (offer.Source.empty() && text.empty()) continue;
     TPoMessage message;
     if (!offer.ClassName.empty()) message.ExtractedComments.emplace_back(offer.ClassName);
     for (std::string& note : MarkNotes(offer.Source))
       message.ExtractedComments.push_back(std::move(note));
     message.References = {Cp1252ToUtf8(MessageReference(document, section, offer))};
-    message.Context = Cp1252ToUtf8(MessageContext(section, offer.Target()));
+    message.Context = Cp1252ToUtf8(MessageContext(section, offers.Targets[i]));
     message.Id = Cp1252ToUtf8(WithLineFeeds(offer.Source));
     message.Translations = {Cp1252ToUtf8(WithLineFeeds(text))};
     writer.Write(message);

@@ -1,4 +1,5 @@
 // verbonix po import: the translations of a catalogue merged into a language.
+#include <deque>
 #include <optional>
 #include <ostream>
 
@@ -63,14 +64,21 @@ class TCatalogueText {
 struct TSectionImport {
   TSection* Section = nullptr;
   std::int32_t Language = -1;
-  std::unordered_map<std::string, TLanguageEntry*> Translations;
-  std::unordered_map<std::string, TOffer> Offers;
+  TOffers Offers;
+  // The language's entry of each offer; nullptr while it has none.
+  std::vector<TLanguageEntry*> Translations;
+  // Where the language is its own source, the sources of the entries the import changed, as they
+  // were read: later messages are compared with them.
+  std::deque<std::string> KeptSources;
 };
 
-// Where a message goes: a section's import and the target there.
+// Where a message goes: a section's import and the number of the offer there.
 struct TPlace {
   TSectionImport* Import = nullptr;
-  const TOffer* Offer = nullptr;
+  std::size_t Offer = TStringIndex::npos;
+
+  bool Found() const { return Import != nullptr; }
+  TOffer& Item() const { return Import->Offers.Items[Offer]; }
 };
 
 class TImporter {
@@ -84,9 +92,8 @@ class TImporter {
       import.Language = section.Engine->FindLanguage(language, true);
       const std::int32_t from = source.empty() ? 0 : section.Engine->FindLanguage(source, true);
       if (import.Language == -1 || from == -1) continue;
-      import.Translations = EntriesByTarget(*section.Engine, import.Language);
-      for (TOffer& offer : OffersOf(document, i, from, {}))
-        import.Offers.emplace(offer.Target(), std::move(offer));
+      import.Offers = OffersOf(document, i, from, {});
+      import.Translations = EntriesByOffer(*section.Engine, import.Language, import.Offers);
       imports_.push_back(std::move(import));
     }
     fileName_ = ExtractFileName(document.FileName());
@@ -97,10 +104,10 @@ class TImporter {
 
   // The place a context names, "Section|Target", or that a reference or a context made of one
   // names, "File:Section|Target" or "File:Target[n]".
-  TPlace Find(const std::string& context, const std::vector<std::string>& references) {
-    if (const TPlace place = FindByContext(context); place.Offer != nullptr) return place;
+  TPlace Find(std::string_view context, const std::vector<std::string>& references) {
+    if (const TPlace place = FindByContext(context); place.Found()) return place;
     for (const std::string& reference : references) {
-      if (const TPlace place = FindByReference(reference); place.Offer != nullptr) return place;
+      if (const TPlace place = FindByReference(reference); place.Found()) return place;
     }
     return FindByReference(context);
   }
@@ -108,25 +115,26 @@ class TImporter {
   // Applies a translation of the right source; false when the source has changed since.
   bool Apply(const TPlace& place, const std::string& id, const std::string& translation,
              TImportCounts& counts) {
-    const TOffer& offer = *place.Offer;
+    TOffer& offer = place.Item();
     if (WithLineFeeds(offer.Source) != id) return false;
-    const std::string text = WithLineBreaksOf(translation, offer.Source);
+    std::string text = WithLineBreaksOf(translation, offer.Source);
     TSectionImport& import = *place.Import;
-    if (const auto existing = import.Translations.find(offer.Target());
-        existing != import.Translations.end()) {
-      if (existing->second->Value == text) {
+    if (TLanguageEntry* existing = import.Translations[place.Offer]; existing != nullptr) {
+      if (existing->Value == text) {
         ++counts.Unchanged;
         return true;
       }
-      existing->second->Value = text;
+      if (offer.Source.data() == existing->Value.data())
+        offer.Source = import.KeptSources.emplace_back(existing->Value);
+      existing->Value = std::move(text);
     } else {
       auto entry = TVerbonix::NewEntry(ekProperty);
       entry->LanguageNo = import.Language;
       entry->ComponentName = std::string(offer.ComponentName);
       entry->PropertyName = std::string(offer.PropertyName);
       entry->SubIndex = offer.SubIndex;
-      entry->Value = text;
-      import.Translations[offer.Target()] = entry.get();
+      entry->Value = std::move(text);
+      import.Translations[place.Offer] = entry.get();
       import.Section->Engine->Languages().Add(std::move(entry));
     }
     ++counts.Changed;
@@ -134,35 +142,39 @@ class TImporter {
   }
 
  private:
-  TPlace FindByContext(const std::string& context) {
+  static TPlace InSection(TSectionImport& import, std::string_view target) {
+    const std::size_t offer = import.Offers.Targets.Find(target);
+    if (offer == TStringIndex::npos) return {};
+    return {&import, offer};
+  }
+
+  TPlace FindByContext(std::string_view context) {
     for (TSectionImport& import : imports_) {
       const std::optional<std::string>& name = import.Section->Name;
-      std::string target = context;
+      std::string_view target = context;
       if (name) {
-        if (!context.starts_with(*name + "|")) continue;
+        if (!context.starts_with(*name) || !context.substr(name->size()).starts_with('|')) continue;
         target = context.substr(name->size() + 1);
       }
-      if (const auto offer = import.Offers.find(target); offer != import.Offers.end())
-        return {&import, &offer->second};
+      if (const TPlace place = InSection(import, target); place.Found()) return place;
     }
     return {};
   }
 
-  TPlace FindByReference(const std::string& reference) {
+  TPlace FindByReference(std::string_view reference) {
     const std::size_t colon = reference.find(':');
-    if (colon == std::string::npos || !SameText(reference.substr(0, colon), fileName_)) return {};
-    std::string target = reference.substr(colon + 1);
+    if (colon == std::string_view::npos || !SameText(reference.substr(0, colon), fileName_))
+      return {};
+    std::string target(reference.substr(colon + 1));
     if (target.ends_with(']')) {
       const std::size_t open = target.rfind('[');
       if (open == std::string::npos) return {};
       target = target.substr(0, open) + "%" + target.substr(open + 1, target.size() - open - 2);
     }
-    if (const TPlace place = FindByContext(target); place.Offer != nullptr) return place;
+    if (const TPlace place = FindByContext(target); place.Found()) return place;
     // The file holds one section, which the reference leaves out.
     if (imports_.size() != 1) return {};
-    const auto offer = imports_.front().Offers.find(target);
-    if (offer == imports_.front().Offers.end()) return {};
-    return {&imports_.front(), &offer->second};
+    return InSection(imports_.front(), target);
   }
 
   std::string language_;
@@ -242,7 +254,7 @@ class TImportRun {
       references.push_back(text_(reference, line));
     const TPlace place = importer_.Find(context, references);
     const std::string translation = text_(message.Translation(), message.Lines.Translation);
-    if (message.IdPlural || place.Offer == nullptr) {
+    if (message.IdPlural || !place.Found()) {
       ++counts_.Unknown;
       Skip(message, shown, "unknown: the file has no such text");
     } else if (translation.empty()) {
@@ -250,7 +262,7 @@ class TImportRun {
     } else if (!importer_.Apply(place, text_(message.Id, line), translation, counts_)) {
       ++counts_.Outdated;
       Skip(message, shown,
-           "source changed: the text is now \"" + Cp1252ToUtf8(WithLineFeeds(place.Offer->Source)) +
+           "source changed: the text is now \"" + Cp1252ToUtf8(WithLineFeeds(place.Item().Source)) +
                "\"");
     }
   }

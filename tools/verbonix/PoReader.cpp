@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <functional>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "tools/verbonix/PoCatalogue.h"
+#include "tools/verbonix/StringIndex.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
@@ -283,15 +283,17 @@ class TPoReader {
     const int first = message_.Lines.Context != 0 ? message_.Lines.Context : message_.Lines.Id;
     if (field_ != TField::Translation) FailLine(fileName_, first, "a message without msgstr");
     if (!message_.Obsolete) {
-      const std::string key =
-          (message_.Context ? *message_.Context + '\4' : std::string("\5")) + message_.Id;
-      const auto [place, isNew] = defined_.try_emplace(key, first);
+      key_.assign(message_.Context ? std::string_view(*message_.Context) : std::string_view());
+      key_ += message_.Context ? '\4' : '\5';
+      key_ += message_.Id;
+      const auto [number, isNew] = defined_.Add(key_);
       if (!isNew) {
         FailLine(
             fileName_, first,
             std::string(message_.IsHeader() ? "a second header" : "the message is defined twice") +
-                "; the first is at " + fileName_ + ":" + std::to_string(place->second));
+                "; the first is at " + fileName_ + ":" + std::to_string(firstLines_[number]));
       }
+      firstLines_.push_back(first);
     }
     ++messages_;
     take_(std::move(message_));
@@ -383,8 +385,11 @@ class TPoReader {
   bool started_ = false;
   TField field_ = TField::None;
   TPrevious previous_ = TPrevious::None;
-  // The first line of every message defined, by context and id.
-  std::unordered_map<std::string, int> defined_;
+  // Every message defined, by context and id, and its first line by the same number.
+  TStringIndex defined_;
+  std::vector<int> firstLines_;
+  // Room for the key of each message in turn.
+  std::string key_;
 };
 
 }  // namespace

@@ -318,13 +318,18 @@ std::string WriteComponentDescription(TComponent& root) {
 
 std::string BinaryValueText(std::string_view bytes, std::string_view indent) {
   if (bytes.size() <= kBytesPerLine) return "{" + HexText(bytes) + "}";
-  std::string text = "{";
+  // A large block is built once in its final place: a form's table may run to megabytes.
+  const std::size_t lines = (bytes.size() + kBytesPerLine - 1) / kBytesPerLine;
+  std::string text;
+  text.reserve(2 + lines * (1 + indent.size()) + 2 * bytes.size());
+  text += '{';
   for (std::size_t start = 0; start < bytes.size(); start += kBytesPerLine) {
     text += '\n';
     text += indent;
     text += HexText(bytes.substr(start, kBytesPerLine));
   }
-  return text + "}";
+  text += '}';
+  return text;
 }
 
 }  // namespace qp
