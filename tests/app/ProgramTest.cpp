@@ -38,7 +38,7 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
 
   // The icon went in at once, empty, and was completed as the form was read.
   ASSERT_NE(MainForm->TrayIcon1, nullptr);
-  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_MODIFY}));
+  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY}));
   const TNotifyIconData* shown = HeadlessShell().Icon(MainForm->TrayIcon1->WindowHandle(), 0);
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->szTip, "Quietpane");
@@ -52,7 +52,8 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
     EXPECT_LE(bounds.Right, 0);
     EXPECT_FALSE(Windowing().IsWindowShown(Application().Handle()));
     EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
-    EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_MODIFY, NIM_MODIFY}));
+    EXPECT_EQ(ShellMessages(),
+              (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY, NIM_MODIFY}));
     return false;
   });
   RunQuietpaneLoop();
@@ -86,11 +87,10 @@ TEST_F(ProgramTest, EveryClickAndDoubleClickOnTheIconStartsTheScreenSaver) {
 TEST_F(ProgramTest, TheMenuOffersTheCommandsAndItsDefaultItemStartsTheScreenSaver) {
   Run({
       [] {
-        HeadlessWindowing().MoveCursor({700, 750});
         HeadlessMenuService().SetChooser([](const TMenuItem& root, TPoint) {
           return FindByCaption(root, "Bildschirmschoner zeigen");
         });
-        Notify(WM_RBUTTONUP);
+        RightClick({700, 750});
       },
       [] { EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1); },
   });
