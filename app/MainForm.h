@@ -42,6 +42,10 @@ class TMainForm : public TForm {
   // Remembers the language the main form's engine switched to and opens the help in it.
   void Verbonix1Translated(TObject* sender, std::string languageName, bool successful);
 
+  // A close request (Alt+F4, or one another program sends) never ends the program: only Beenden
+  // does.
+  bool CloseQuery() override { return false; }
+
  protected:
   void Loaded() override;
 };

@@ -28,6 +28,8 @@ void StartQuietpane() {
   application.Initialize();
   application.SetTitle("Quietpane");
   application.SetHelpFile("quietpane_g.hlp");
+  // Shown, even off the screen, the main form would take the keyboard from the user's window.
+  application.SetShowMainForm(false);
   MainForm = application.CreateForm<TMainForm>();
   AboutBox = application.CreateForm<TAboutBox>();
   // The saved language; every form follows the main form's engine.
