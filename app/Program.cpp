@@ -8,6 +8,7 @@
 #include "platform/core/Class.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ws/Session.h"
 #include "platform/ui/ws/Windowing.h"
 
 namespace qp {
@@ -46,6 +47,8 @@ int RunQuietpaneLoop() {
 }
 
 int RunQuietpane() {
+  // A second start leaves the running program alone.
+  if (!Session().ClaimSingleInstance(kInstanceName)) return 0;
   StartQuietpane();
   return RunQuietpaneLoop();
 }

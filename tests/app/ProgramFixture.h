@@ -15,6 +15,7 @@
 #include "components/TrayIcon.h"
 #include "platform/backends/headless/Help.h"
 #include "platform/backends/headless/Menus.h"
+#include "platform/backends/headless/Session.h"
 #include "platform/backends/headless/Shell.h"
 #include "platform/backends/headless/Windowing.h"
 #include "platform/system/Files.h"
@@ -45,6 +46,7 @@ class ProgramTest : public ::testing::Test {
     HeadlessShell().Reset();
     HeadlessMenuService().Reset();
     HeadlessHelpViewer().Reset();
+    HeadlessSession().Reset();
     FileDelete(SettingsFile());
   }
 

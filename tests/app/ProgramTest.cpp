@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,18 @@ TEST_F(ProgramTest, TheEndOfTheSessionEndsTheProgramWithTheIconRemovedAndTheSett
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(TIniFile(SettingsFile()).ReadString("Common", "Language", ""), "Englisch");
+}
+
+TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstAlone) {
+  HeadlessWindowing().SetIdleHook([] { return false; });
+  EXPECT_EQ(RunQuietpane(), THeadlessWindowing::kWentIdle);
+  EXPECT_EQ(HeadlessSession().Claims(), (std::set<std::string>{kInstanceName}));
+  HeadlessShell().Reset();
+
+  HeadlessSession().HoldElsewhere(kInstanceName);
+  EXPECT_EQ(RunQuietpane(), 0);
+  EXPECT_EQ(MainForm, nullptr);
+  EXPECT_TRUE(HeadlessShell().Calls().empty());
 }
 
 TEST_F(ProgramTest, TheAboutBoxIsADialogWithTheProgramsNameAndIcon) {
