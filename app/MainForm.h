@@ -32,7 +32,8 @@ class TMainForm : public TForm {
   TMenuItem* N3 = nullptr;
   TMenuItem* HilfeInhalt1 = nullptr;
 
-  // Starts the screen saver once the current handler (and menu) has returned.
+  // Starts the screen saver once the current handler (and menu) has returned; with none
+  // configured, locks the workstation.
   void TrayIcon1Click(TObject* sender);
   // Keeps the form off every screen and hidden.
   void FormCreate(TObject* sender);

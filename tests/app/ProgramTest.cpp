@@ -89,6 +89,29 @@ TEST_F(ProgramTest, EveryClickAndDoubleClickOnTheIconStartsTheScreenSaver) {
       [] {
         EXPECT_EQ(ScreenSaverCommandsPosted(), 4);
         EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 4);
+        EXPECT_EQ(HeadlessSession().WorkstationLocks(), 0);
+      },
+  });
+}
+
+TEST_F(ProgramTest, WithoutAScreenSaverAClickLocksTheWorkstation) {
+  HeadlessSession().SetScreenSaverConfigured(false);
+  Run({
+      [] {
+        Notify(WM_LBUTTONUP);
+        Notify(NIN_KEYSELECT);
+        ChooseFromMenu("Bildschirmschoner zeigen");
+      },
+      [] {
+        EXPECT_EQ(HeadlessSession().WorkstationLocks(), 3);
+        EXPECT_EQ(ScreenSaverCommandsPosted(), 0);
+        // Chosen later, the screen saver starts again.
+        HeadlessSession().SetScreenSaverConfigured(true);
+        Notify(WM_LBUTTONUP);
+      },
+      [] {
+        EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1);
+        EXPECT_EQ(HeadlessSession().WorkstationLocks(), 3);
       },
   });
 }
