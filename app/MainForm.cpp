@@ -11,6 +11,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ws/Help.h"
+#include "platform/ui/ws/Session.h"
 #include "platform/ui/ws/Windowing.h"
 
 namespace qp {
@@ -55,7 +56,12 @@ void TMainForm::Loaded() {
 }
 
 void TMainForm::TrayIcon1Click(TObject*) {
-  Windowing().PostTo(Handle(), WM_SYSCOMMAND, SC_SCREENSAVE, 0);
+  // Without a screen saver the command would do nothing; the screen is blocked all the same.
+  if (Session().ScreenSaverConfigured()) {
+    Windowing().PostTo(Handle(), WM_SYSCOMMAND, SC_SCREENSAVE, 0);
+  } else {
+    Session().LockWorkstation();
+  }
 }
 
 void TMainForm::FormCreate(TObject*) {

@@ -32,7 +32,8 @@ class TMainForm : public TForm {
   TMenuItem* N3 = nullptr;
   TMenuItem* HilfeInhalt1 = nullptr;
 
-  // Starts the screen saver once the current handler (and menu) has returned.
+  // Starts the screen saver once the current handler (and menu) has returned; with none
+  // configured, locks the workstation.
   void TrayIcon1Click(TObject* sender);
   // Keeps the form off every screen and hidden.
   void FormCreate(TObject* sender);
@@ -41,6 +42,10 @@ class TMainForm : public TForm {
   void HilfeInhalt1Click(TObject* sender);
   // Remembers the language the main form's engine switched to and opens the help in it.
   void Verbonix1Translated(TObject* sender, std::string languageName, bool successful);
+
+  // A close request (Alt+F4, or one another program sends) never ends the program: only Beenden
+  // does.
+  bool CloseQuery() override { return false; }
 
  protected:
   void Loaded() override;

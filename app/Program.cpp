@@ -8,6 +8,7 @@
 #include "platform/core/Class.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ws/Session.h"
 #include "platform/ui/ws/Windowing.h"
 
 namespace qp {
@@ -28,6 +29,8 @@ void StartQuietpane() {
   application.Initialize();
   application.SetTitle("Quietpane");
   application.SetHelpFile("quietpane_g.hlp");
+  // Shown, even off the screen, the main form would take the keyboard from the user's window.
+  application.SetShowMainForm(false);
   MainForm = application.CreateForm<TMainForm>();
   AboutBox = application.CreateForm<TAboutBox>();
   // The saved language; every form follows the main form's engine.
@@ -44,6 +47,8 @@ int RunQuietpaneLoop() {
 }
 
 int RunQuietpane() {
+  // A second start leaves the running program alone.
+  if (!Session().ClaimSingleInstance(kInstanceName)) return 0;
   StartQuietpane();
   return RunQuietpaneLoop();
 }

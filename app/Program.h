@@ -2,6 +2,9 @@
 
 namespace qp {
 
+// The name that the running program holds in the user's session.
+inline constexpr const char* kInstanceName = "Quietpane.SingleInstance";
+
 // Makes every class that the program's form descriptions name known to the form reader.
 void RegisterQuietpaneClasses();
 
@@ -10,7 +13,7 @@ void RegisterQuietpaneClasses();
 void StartQuietpane();
 // Runs the message loop until a quit message, then frees the forms; answers the exit code.
 int RunQuietpaneLoop();
-// The whole program.
+// The whole program, once per user session: a start while it runs ends at once with 0.
 int RunQuietpane();
 
 }  // namespace qp

@@ -1,6 +1,7 @@
 #include "components/TrayIcon.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Describe.h"
 #include "platform/ui/Application.h"
@@ -10,6 +11,12 @@
 
 namespace qp {
 namespace {
+
+// Where the current protocol places the icon: the point in wParam, each half a signed number.
+TPoint AnchorPoint(std::uintptr_t wParam) {
+  return {static_cast<std::int16_t>(wParam & 0xFFFF),
+          static_cast<std::int16_t>((wParam >> 16) & 0xFFFF)};
+}
 
 bool IsTaskbarCreated(std::uint32_t msg) {
   const std::uint32_t taskbarCreated = Shell().TaskbarCreatedMessage();
@@ -89,7 +96,7 @@ void TTrayIcon::FillIconData() {
   FIconData.cbSize = sizeof(TNotifyIconData);
   FIconData.hWnd = FWindowHandle;
   FIconData.uID = 0;
-  FIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  FIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
   FIconData.uCallbackMessage = WM_TRAYNOTIFY;
   FIconData.hIcon = icon_->Handle();
   std::fill(std::begin(FIconData.szTip), std::end(FIconData.szTip), '\0');
@@ -99,6 +106,7 @@ void TTrayIcon::FillIconData() {
 bool TTrayIcon::AddIcon() {
   FillIconData();
   const bool added = Shell().NotifyIcon(NIM_ADD, FIconData);
+  currentProtocol_ = added && Shell().UseCurrentProtocol(FWindowHandle, FIconData.uID);
   if (toolTip_.empty()) Windowing().PostTo(FWindowHandle, WM_TRAYREFRESH, 0, 0);
   return added;
 }
@@ -117,19 +125,29 @@ void TTrayIcon::WndProc(TMessage& message) {
   if (message.Msg == WM_TRAYREFRESH) {
     SetToolTip(toolTip_);
   } else if (message.Msg == WM_TRAYNOTIFY) {
-    switch (message.LParam) {
+    // The icon's identifier, 0, fills the high word in the current protocol.
+    switch (message.LParam & 0xFFFF) {
       case WM_LBUTTONUP:
+      case NIN_KEYSELECT:
         OnClick(this);
         break;
       case WM_LBUTTONDBLCLK:
         OnDblClick(this);
         break;
       case WM_RBUTTONUP:
-        RightButtonUp();
+        // The current protocol follows it with WM_CONTEXTMENU.
+        if (!currentProtocol_) PopUpAt(Windowing().CursorPos());
+        break;
+      case WM_CONTEXTMENU:
+        PopUpAt(AnchorPoint(message.WParam));
         break;
       default:
         break;
     }
+  } else if (message.Msg == WM_ENDSESSION && message.WParam != 0) {
+    // The process may end without another message once the session's windows have handled this:
+    // the icon leaves the notification area now.
+    SetActive(false);
   } else if (IsTaskbarCreated(message.Msg)) {
     // A restarted shell has forgotten every icon; a running icon enters it again.
     if (active_ && !IsDesigning()) AddIcon();
@@ -138,8 +156,7 @@ void TTrayIcon::WndProc(TMessage& message) {
   }
 }
 
-void TTrayIcon::RightButtonUp() {
-  const TPoint at = Windowing().CursorPos();
+void TTrayIcon::PopUpAt(TPoint at) {
   if (PopupMenu != nullptr) {
     // The menu closes when the user clicks elsewhere only if the program is in front.
     Windowing().SetForeground(Application().Handle());

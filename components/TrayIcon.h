@@ -13,8 +13,8 @@ namespace qp {
 class TIcon;
 class TPopupMenu;
 
-// The shell reports mouse actions on the icon with this message to the hidden window; lParam is
-// the mouse message.
+// The shell reports the user's actions on the icon with this message to the hidden window, in
+// the current protocol when the shell knows it (see TShell::UseCurrentProtocol).
 constexpr std::uint32_t WM_TRAYNOTIFY = WM_USER + 1;
 // Posted to itself to apply the tool-tip once more, after the current work.
 constexpr std::uint32_t WM_TRAYREFRESH = WM_USER + 2;
@@ -22,7 +22,10 @@ constexpr std::uint32_t WM_TRAYREFRESH = WM_USER + 2;
 constexpr std::size_t kMaxToolTipLength = 62;
 
 // One icon with a tool-tip in the notification area, kept up to date while Active, and the
-// shell's reports of mouse actions on it turned into events and a popup menu.
+// shell's reports of the user's actions on it turned into events and a popup menu: a click or a
+// choice from the keyboard raises OnClick, a double-click OnDblClick, a request for the menu
+// (a right click, or the menu key) opens PopupMenu at the icon's anchor point and then raises
+// OnRightClick.
 class TTrayIcon : public TComponent {
  public:
   explicit TTrayIcon(TComponent* owner);
@@ -62,7 +65,8 @@ class TTrayIcon : public TComponent {
   bool ModifyIcon();
   bool DeleteIcon();
   void WndProc(TMessage& message);
-  void RightButtonUp();
+  // Opens the popup menu at a screen point, then raises OnRightClick with that point.
+  void PopUpAt(TPoint at);
 
   TNotifyIconData FIconData{};
   std::unique_ptr<TIcon> icon_;
@@ -70,6 +74,8 @@ class TTrayIcon : public TComponent {
   TWindowHandle FWindowHandle = 0;
   bool active_ = false;
   bool showDesigning_ = false;
+  // The shell took the icon in its current protocol.
+  bool currentProtocol_ = false;
 };
 
 }  // namespace qp

@@ -51,7 +51,7 @@ bool TApplication::HelpCommand(std::uint32_t command, std::uintptr_t data) {
 }
 
 int TApplication::Run() {
-  if (mainForm_ != nullptr) mainForm_->SetVisible(true);
+  if (mainForm_ != nullptr && showMainForm_) mainForm_->SetVisible(true);
   const int exitCode = Windowing().RunMessageLoop();
   terminated_ = true;
   DestroyComponents();
@@ -87,6 +87,9 @@ void TApplication::Adopt(TForm* form) {
 void TApplication::WndProc(TMessage& message) {
   // Other programs announce new regional settings this way; the process follows them.
   if (IsRegionalSettingsNotice(message)) ReadRegionalSettings();
+  // The system may end the process once every window has handled this; should it not, the loop
+  // ends.
+  if (message.Msg == WM_ENDSESSION && message.WParam != 0) Terminate();
   message.Result = Windowing().DefaultHandling(handle_, message);
 }
 

@@ -43,9 +43,14 @@ class TApplication : public TComponent {
     return form;
   }
   TForm* MainForm() const { return mainForm_; }
+  // Whether Run shows the main form (true at first). A program that lives in the notification
+  // area keeps it hidden, so that no window of its own takes the keyboard from the user's.
+  bool ShowMainForm() const { return showMainForm_; }
+  void SetShowMainForm(bool show) { showMainForm_ = show; }
 
-  // Shows the main form, runs the message loop until a quit message, then frees the forms.
-  // Answers the quit message's exit code.
+  // Shows the main form (see ShowMainForm), runs the message loop until a quit message, then
+  // frees the forms. Answers the quit message's exit code. The end of the user's session ends
+  // the loop as Terminate does.
   int Run();
   // Ends the message loop with exit code 0.
   void Terminate();
@@ -69,6 +74,7 @@ class TApplication : public TComponent {
   std::string title_;
   std::string helpFile_;
   TForm* mainForm_ = nullptr;
+  bool showMainForm_ = true;
   bool terminated_ = false;
 };
 

@@ -13,6 +13,11 @@
 namespace qp {
 namespace {
 
+// The keys that act on the whole dialog rather than on the control that has the focus.
+bool IsDialogKey(std::uintptr_t key) {
+  return key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB;
+}
+
 TShiftState ShiftOf(std::uintptr_t keys) {
   // The mouse messages carry the buttons and keys held down as MK_ bits in wParam.
   TShiftState shift;
@@ -276,7 +281,7 @@ void TWinControl::WndProc(TMessage& message) {
       break;
     }
     case WM_KEYDOWN:
-      if (message.WParam == VK_RETURN && DialogKey(message.WParam)) {
+      if (IsDialogKey(message.WParam) && DialogKey(message.WParam)) {
         message.Result = 0;
         return;
       }

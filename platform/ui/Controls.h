@@ -166,8 +166,8 @@ class TWinControl : public TControl {
   // Draws a window of the program's own class on dc, its client area: the windowless controls
   // it holds, in their order. The system erased the background before.
   virtual void PaintWindow(TDeviceContext dc);
-  // A key that acts on the whole dialog (Return for the default button), passed up to the form;
-  // true when something took it.
+  // A key that acts on the whole dialog (Return, Escape, Tab), passed up to the form; true when
+  // something took it.
   virtual bool DialogKey(std::uintptr_t key);
 
  private:

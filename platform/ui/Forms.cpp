@@ -1,5 +1,7 @@
 #include "platform/ui/Forms.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,7 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
 }
 
 void TForm::Close() {
+  if (!CloseQuery()) return;
   if (Application().MainForm() == this) {
     Application().Terminate();
   } else if (modalResult_ == mrNone && IsModal()) {
@@ -165,6 +168,27 @@ void TForm::SetVisible(bool visible) {
   TWinControl::SetVisible(visible);
 }
 
+void TForm::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case WM_CLOSE:
+      // Left to the system, the request would destroy the window, and with it a modal loop's way
+      // out.
+      Close();
+      return;
+    case WM_SETFOCUS: {
+      const std::vector<TWinControl*> stops = TabStops();
+      if (!stops.empty()) {
+        Windowing().FocusWindow(stops.front()->Handle());
+        return;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  TWinControl::WndProc(message);
+}
+
 void TForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.Style &= ~WS_VISIBLE;  // shown only through Show
@@ -192,7 +216,22 @@ void TForm::CreateParams(TCreateParams& params) {
 }
 
 bool TForm::DialogKey(std::uintptr_t key) {
-  if (key != VK_RETURN) return false;
+  switch (key) {
+    case VK_RETURN:
+      return ClickDefaultButton();
+    case VK_ESCAPE:
+      if (!IsModal()) return false;
+      Close();
+      return true;
+    case VK_TAB:
+      SelectNext(!Windowing().IsKeyDown(VK_SHIFT));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TForm::ClickDefaultButton() {
   for (int i = 0; i < ComponentCount(); ++i) {
     auto* button = dynamic_cast<TButton*>(Components(i));
     if (button != nullptr && button->Default() && button->Visible() && button->Enabled()) {
@@ -201,6 +240,36 @@ bool TForm::DialogKey(std::uintptr_t key) {
     }
   }
   return false;
+}
+
+std::vector<TWinControl*> TForm::TabStops() const {
+  std::vector<TWinControl*> stops;
+  const std::function<void(const TWinControl&)> visit = [&](const TWinControl& container) {
+    for (int i = 0; i < container.ControlCount(); ++i) {
+      auto* control = dynamic_cast<TWinControl*>(container.Controls(i));
+      if (control == nullptr || !control->Visible() || !control->Enabled()) continue;
+      if (control->TabStop() && control->HandleAllocated()) stops.push_back(control);
+      visit(*control);
+    }
+  };
+  visit(*this);
+  return stops;
+}
+
+void TForm::SelectNext(bool forward) {
+  const std::vector<TWinControl*> stops = TabStops();
+  if (stops.empty()) return;
+  const TWindowHandle focused = Windowing().FocusedWindow();
+  const auto current = std::find_if(stops.begin(), stops.end(), [focused](TWinControl* each) {
+    return each->Handle() == focused;
+  });
+  const std::size_t count = stops.size();
+  std::size_t next = forward ? 0 : count - 1;
+  if (current != stops.end()) {
+    const auto at = static_cast<std::size_t>(current - stops.begin());
+    next = forward ? (at + 1) % count : (at + count - 1) % count;
+  }
+  Windowing().FocusWindow(stops[next]->Handle());
 }
 
 void TForm::PlaceOnScreen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Set.h"
 #include "platform/ui/Controls.h"
@@ -57,7 +58,12 @@ class TForm : public TWinControl {
 
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
+  // What a close request does (the user's Alt+F4, a WM_CLOSE from elsewhere), unless CloseQuery
+  // refuses: the main form ends the program, a modal form ends as mrCancel, any other form hides.
+  // The window itself stays.
   void Close();
+  // Whether a close request may close the form; every request does, unless a form says otherwise.
+  virtual bool CloseQuery() { return true; }
   // Shows the form and runs the message loop until ModalResult is set; answers it. The program's
   // other shown windows take no input meanwhile. Asked again while the loop runs, it brings the
   // form to the front and answers mrNone at once.
@@ -67,14 +73,23 @@ class TForm : public TWinControl {
   void SetModalResult(TModalResult result) { modalResult_ = result; }
 
   void SetVisible(bool visible) override;
+  // Close requests close the form as Close does; given the keyboard, the form hands it to its
+  // first control, as the system's dialogs do.
+  void WndProc(TMessage& message) override;
 
  protected:
   void CreateParams(TCreateParams& params) override;
-  // Return clicks the form's visible, enabled default button.
+  // As in the system's dialogs: Return clicks the form's visible, enabled default button, Escape
+  // closes a modal form as Cancel, Tab and Shift+Tab move the focus to the next and the previous
+  // control that takes it.
   bool DialogKey(std::uintptr_t key) override;
 
  private:
   void PlaceOnScreen();
+  bool ClickDefaultButton();
+  // The visible, enabled controls with TabStop that have windows, in the order of the form's tree.
+  std::vector<TWinControl*> TabStops() const;
+  void SelectNext(bool forward);
 
   std::int32_t clientWidth_ = 0;
   std::int32_t clientHeight_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/ui/ws/Graphics.h"
 #include "platform/ui/ws/Help.h"
 #include "platform/ui/ws/Menus.h"
+#include "platform/ui/ws/Session.h"
 #include "platform/ui/ws/Shell.h"
 #include "platform/ui/ws/WinIni.h"
 #include "platform/ui/ws/Windowing.h"

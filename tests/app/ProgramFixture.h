@@ -15,6 +15,7 @@
 #include "components/TrayIcon.h"
 #include "platform/backends/headless/Help.h"
 #include "platform/backends/headless/Menus.h"
+#include "platform/backends/headless/Session.h"
 #include "platform/backends/headless/Shell.h"
 #include "platform/backends/headless/Windowing.h"
 #include "platform/system/Files.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Panel.h"
+#include "tests/components/ShellReport.h"
 
 namespace qp {
 
@@ -44,6 +46,7 @@ class ProgramTest : public ::testing::Test {
     HeadlessShell().Reset();
     HeadlessMenuService().Reset();
     HeadlessHelpViewer().Reset();
+    HeadlessSession().Reset();
     FileDelete(SettingsFile());
   }
 
@@ -69,15 +72,23 @@ class ProgramTest : public ::testing::Test {
     return RunQuietpaneLoop();
   }
 
-  static void Notify(std::intptr_t mouseMessage) {
-    Windowing().SendTo(MainForm->TrayIcon1->WindowHandle(), WM_TRAYNOTIFY, 0, mouseMessage);
+  // The shell's report of an action on the icon, in its current protocol: the action, and the
+  // icon's anchor point (where the mouse is, for a mouse action).
+  static void Notify(std::intptr_t action, TPoint anchor = {}) {
+    ReportToIcon(*MainForm->TrayIcon1, action, anchor);
+  }
+
+  // A right click on the icon at a point, as the shell reports it.
+  static void RightClick(TPoint at = {}) {
+    for (std::intptr_t action : {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU})
+      Notify(action, at);
   }
 
   // A right click on the icon, answered by choosing the item of that caption.
   static void ChooseFromMenu(const std::string& caption) {
     HeadlessMenuService().SetChooser(
         [caption](const TMenuItem& root, TPoint) { return FindByCaption(root, caption); });
-    Notify(WM_RBUTTONUP);
+    RightClick();
   }
 
   // The button control tells its parent of the click, as the system does.

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/system/IniFile.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
@@ -16,7 +21,7 @@ namespace {
 
 using TShown = THeadlessMenuService::ShownItem;
 
-TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
+TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSightOrActive) {
   StartQuietpane();
   TApplication& application = Application();
   ASSERT_NE(MainForm, nullptr);
@@ -38,7 +43,7 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
 
   // The icon went in at once, empty, and was completed as the form was read.
   ASSERT_NE(MainForm->TrayIcon1, nullptr);
-  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_MODIFY}));
+  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY}));
   const TNotifyIconData* shown = HeadlessShell().Icon(MainForm->TrayIcon1->WindowHandle(), 0);
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->szTip, "Quietpane");
@@ -46,13 +51,18 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSight) {
   EXPECT_EQ(MainForm->TrayIcon1->Icon()->Width(), 16);
   EXPECT_EQ(MainForm->TrayIcon1->PopupMenu, MainForm->PopupMenu1);
 
-  // The loop shows the main form outside every screen and applies the tool-tip once more.
+  // The loop leaves every window hidden, so none takes the keyboard from the user's window, and
+  // applies the tool-tip once more.
   HeadlessWindowing().SetIdleHook([] {
     const TRect bounds = HeadlessWindowing().Lookup(MainForm->Handle())->Params.Bounds;
     EXPECT_LE(bounds.Right, 0);
-    EXPECT_FALSE(Windowing().IsWindowShown(Application().Handle()));
-    EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
-    EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_MODIFY, NIM_MODIFY}));
+    for (TWindowHandle window : Windowing().ThreadWindows())
+      EXPECT_FALSE(Windowing().IsWindowShown(window)) << window;
+    EXPECT_EQ(Windowing().ActiveWindow(), 0u);
+    EXPECT_EQ(Windowing().FocusedWindow(), 0u);
+    EXPECT_EQ(HeadlessWindowing().Foreground(), 0u);
+    EXPECT_EQ(ShellMessages(),
+              (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY, NIM_MODIFY}));
     return false;
   });
   RunQuietpaneLoop();
@@ -79,6 +89,29 @@ TEST_F(ProgramTest, EveryClickAndDoubleClickOnTheIconStartsTheScreenSaver) {
       [] {
         EXPECT_EQ(ScreenSaverCommandsPosted(), 4);
         EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 4);
+        EXPECT_EQ(HeadlessSession().WorkstationLocks(), 0);
+      },
+  });
+}
+
+TEST_F(ProgramTest, WithoutAScreenSaverAClickLocksTheWorkstation) {
+  HeadlessSession().SetScreenSaverConfigured(false);
+  Run({
+      [] {
+        Notify(WM_LBUTTONUP);
+        Notify(NIN_KEYSELECT);
+        ChooseFromMenu("Bildschirmschoner zeigen");
+      },
+      [] {
+        EXPECT_EQ(HeadlessSession().WorkstationLocks(), 3);
+        EXPECT_EQ(ScreenSaverCommandsPosted(), 0);
+        // Chosen later, the screen saver starts again.
+        HeadlessSession().SetScreenSaverConfigured(true);
+        Notify(WM_LBUTTONUP);
+      },
+      [] {
+        EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1);
+        EXPECT_EQ(HeadlessSession().WorkstationLocks(), 3);
       },
   });
 }
@@ -86,11 +119,10 @@ TEST_F(ProgramTest, EveryClickAndDoubleClickOnTheIconStartsTheScreenSaver) {
 TEST_F(ProgramTest, TheMenuOffersTheCommandsAndItsDefaultItemStartsTheScreenSaver) {
   Run({
       [] {
-        HeadlessWindowing().MoveCursor({700, 750});
         HeadlessMenuService().SetChooser([](const TMenuItem& root, TPoint) {
           return FindByCaption(root, "Bildschirmschoner zeigen");
         });
-        Notify(WM_RBUTTONUP);
+        RightClick({700, 750});
       },
       [] { EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1); },
   });
@@ -144,27 +176,120 @@ TEST_F(ProgramTest, WhileTheAboutBoxIsOpenInformationBringsItToTheFront) {
   Run({
       [] { ChooseFromMenu("Information"); },
       [] {
-        EXPECT_FALSE(Windowing().IsWindowEnabled(MainForm->Handle()));
         // The icon's menu still opens; choosing Information again opens no second loop.
         ChooseFromMenu("Information");
         EXPECT_EQ(HeadlessWindowing().Foreground(), AboutBox->Handle());
         EXPECT_TRUE(AboutBox->IsModal());
-        // The system ignores the screen-saver command of the disabled main form.
+        // The hidden main form is not held back: a click still blocks the screen.
         Notify(WM_LBUTTONUP);
       },
       [] {
-        EXPECT_EQ(ScreenSaverCommandsPosted(), 1);
-        EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 0);
+        EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1);
         ClickOk();
       },
       [] {
         EXPECT_FALSE(AboutBox->IsModal());
         EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
-        EXPECT_TRUE(Windowing().IsWindowEnabled(MainForm->Handle()));
+      },
+  });
+}
+
+// A key as the system delivers it: to the window that has the focus.
+void PressKey(std::uintptr_t key) {
+  Windowing().PostTo(Windowing().FocusedWindow(), WM_KEYDOWN, key, 0);
+  Windowing().PostTo(Windowing().FocusedWindow(), WM_KEYUP, key, 0);
+}
+
+TEST_F(ProgramTest, TheAboutBoxAnswersTheKeyboardAsADialog) {
+  std::vector<TModalResult> results;
+  // Each key goes to the box opened anew from the menu, which starts with its button focused.
+  std::deque<std::function<void()>> actions;
+  for (const std::uintptr_t key : {VK_ESCAPE, VK_RETURN, VK_SPACE, VK_TAB}) {
+    actions.push_back([&results] {
+      ChooseFromMenu("Information");
+      results.push_back(AboutBox->ModalResult());
+    });
+    actions.push_back([key] {
+      EXPECT_EQ(Windowing().FocusedWindow(), AboutBox->Button1->Handle());
+      PressKey(key);
+    });
+  }
+  // Tab keeps the focus on the one button, and the box stays open until Escape.
+  actions.push_back([] {
+    EXPECT_TRUE(AboutBox->IsModal());
+    EXPECT_EQ(Windowing().FocusedWindow(), AboutBox->Button1->Handle());
+    PressKey(VK_ESCAPE);
+  });
+  Run(std::move(actions));
+  EXPECT_EQ(results, (std::vector<TModalResult>{mrCancel, 1, 1, mrCancel}));
+}
+
+TEST_F(ProgramTest, CloseRequestsNeitherEndTheProgramNorBreakTheAboutBox) {
+  Run({
+      [] {
+        // What Alt+F4 does, and what other programs send, to every window of the program.
+        for (const TWindowHandle window : Windowing().ThreadWindows()) {
+          Windowing().SendTo(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+          Windowing().SendTo(window, WM_CLOSE, 0, 0);
+        }
+        EXPECT_EQ(HeadlessWindowing().PendingQuit(), std::nullopt);
+        ChooseFromMenu("Information");
+      },
+      [] {
+        ASSERT_TRUE(AboutBox->IsModal());
+        Windowing().PostTo(AboutBox->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      },
+      [] {
+        EXPECT_FALSE(AboutBox->IsModal());
+        EXPECT_EQ(AboutBox->ModalResult(), mrCancel);
+        EXPECT_FALSE(Windowing().IsWindowShown(AboutBox->Handle()));
+        ChooseFromMenu("Information");
+      },
+      [] {
+        EXPECT_TRUE(AboutBox->IsModal());
+        ClickOk();
+      },
+      [] {
+        EXPECT_EQ(AboutBox->ModalResult(), 1);
+        // Every window is still there: the icon still answers.
         Notify(WM_LBUTTONUP);
       },
-      [] { EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1); },
+      [] {
+        EXPECT_EQ(HeadlessWindowing().ScreenSaverStarts(), 1);
+        EXPECT_EQ(HeadlessWindowing().ScreenSaverWindow(), MainForm->Handle());
+        ChooseFromMenu("Beenden");
+      },
   });
+  EXPECT_EQ(MainForm, nullptr);
+}
+
+TEST_F(ProgramTest, TheEndOfTheSessionEndsTheProgramWithTheIconRemovedAndTheSettingsKept) {
+  const int exitCode = Run({
+      [] { ChooseFromMenu("Englisch"); },
+      [] { ChooseFromMenu("Information"); },
+      [] {
+        // The session may end; it ends while the about box is open.
+        for (const TWindowHandle window : Windowing().ThreadWindows())
+          EXPECT_NE(Windowing().SendTo(window, WM_QUERYENDSESSION, 0, 0), 0) << window;
+        Windowing().SendTo(HWND_BROADCAST, WM_ENDSESSION, 1, 0);
+        EXPECT_EQ(HeadlessShell().IconCount(), 0u);
+      },
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(MainForm, nullptr);
+  EXPECT_EQ(TIniFile(SettingsFile()).ReadString("Common", "Language", ""), "Englisch");
+}
+
+TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstAlone) {
+  HeadlessWindowing().SetIdleHook([] { return false; });
+  EXPECT_EQ(RunQuietpane(), THeadlessWindowing::kWentIdle);
+  EXPECT_EQ(HeadlessSession().Claims(), (std::set<std::string>{kInstanceName}));
+  HeadlessShell().Reset();
+
+  HeadlessSession().HoldElsewhere(kInstanceName);
+  EXPECT_EQ(RunQuietpane(), 0);
+  EXPECT_EQ(MainForm, nullptr);
+  EXPECT_TRUE(HeadlessShell().Calls().empty());
 }
 
 TEST_F(ProgramTest, TheAboutBoxIsADialogWithTheProgramsNameAndIcon) {

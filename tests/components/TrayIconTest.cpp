@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Menus.h"
+#include "tests/components/ShellReport.h"
 #include "tests/platform/ui/TestIcons.h"
 
 namespace qp {
@@ -73,10 +74,6 @@ class TrayIconTest : public ::testing::Test {
     return messages;
   }
 
-  void Notify(const TTrayIcon& icon, std::intptr_t mouseMessage) {
-    Windowing().SendTo(icon.WindowHandle(), WM_TRAYNOTIFY, 0, mouseMessage);
-  }
-
   TComponent form{nullptr};
   TEventLog* log = new TEventLog(&form);
 };
@@ -85,14 +82,15 @@ TEST_F(TrayIconTest, FillsTheRecordAsTheShellExpectsIt) {
   auto* tray = new TTrayIcon(&form);
   tray->SetToolTip("Quietpane");
   tray->SetActive(true);
-  const TNotifyIconData& data = HeadlessShell().Calls().back().Data;
+  const TNotifyIconData& data = HeadlessShell().Calls().front().Data;
   EXPECT_EQ(data.cbSize, sizeof(TNotifyIconData));
   if (sizeof(void*) == 4) {
     EXPECT_EQ(sizeof(TNotifyIconData), 88u);
   }
   EXPECT_EQ(data.hWnd, tray->WindowHandle());
   EXPECT_EQ(data.uID, 0u);
-  EXPECT_EQ(data.uFlags, 7u);
+  // Message, icon and tip, and the tip shown under the shell's current protocol.
+  EXPECT_EQ(data.uFlags, 0x87u);
   EXPECT_EQ(data.uCallbackMessage, 1025u);
   EXPECT_EQ(data.hIcon, 0u);
   EXPECT_STREQ(data.szTip, "Quietpane");
@@ -119,7 +117,8 @@ TEST_F(TrayIconTest, ActiveAddsAndDeletesOnlyOnChange) {
   tray->SetActive(true);
   tray->SetActive(false);
   tray->SetActive(true);
-  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_DELETE, NIM_ADD}));
+  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_DELETE,
+                                                         NIM_ADD, NIM_SETVERSION}));
   EXPECT_EQ(HeadlessShell().IconCount(), 1u);
 }
 
@@ -130,11 +129,11 @@ TEST_F(TrayIconTest, ChangesWhileInactiveWaitForTheNextAdd) {
   tray->SetToolTip("later");
   EXPECT_TRUE(HeadlessShell().Calls().empty());
   tray->SetActive(true);
-  ASSERT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD}));
+  ASSERT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION}));
   EXPECT_NE(HeadlessShell().Calls()[0].Data.hIcon, 0u);
   EXPECT_STREQ(HeadlessShell().Calls()[0].Data.szTip, "later");
   tray->SetIcon(tray->Icon());
-  EXPECT_EQ(HeadlessShell().Calls().size(), 1u);
+  EXPECT_EQ(HeadlessShell().Calls().size(), 2u);
 }
 
 TEST_F(TrayIconTest, NilForTheIconEmptiesIt) {
@@ -150,8 +149,8 @@ TEST_F(TrayIconTest, NilForTheIconEmptiesIt) {
   // By name, as the language engine writes it.
   SetObjectProp(*tray, *GetPropInfo(*tray, "Icon"), nullptr);
   EXPECT_TRUE(tray->Icon()->Empty());
-  EXPECT_EQ(ShellMessages(),
-            (std::vector<std::uint32_t>{NIM_ADD, NIM_MODIFY, NIM_MODIFY, NIM_MODIFY}));
+  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY,
+                                                         NIM_MODIFY, NIM_MODIFY}));
 }
 
 TEST_F(TrayIconTest, AddingWithoutToolTipPostsOneRefresh) {
@@ -160,7 +159,8 @@ TEST_F(TrayIconTest, AddingWithoutToolTipPostsOneRefresh) {
   EXPECT_EQ(HeadlessWindowing().PendingMessageCount(), 1u);
   tray->SetToolTip("arrived");
   HeadlessWindowing().ProcessPendingMessages();
-  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_MODIFY, NIM_MODIFY}));
+  EXPECT_EQ(ShellMessages(),
+            (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY, NIM_MODIFY}));
   EXPECT_EQ(HeadlessWindowing().PendingMessageCount(), 0u);
   EXPECT_STREQ(HeadlessShell().Icon(tray->WindowHandle(), 0)->szTip, "arrived");
 }
@@ -172,36 +172,83 @@ TEST_F(TrayIconTest, MouseReportsBecomeEvents) {
   // A double-click as the shell reports it, then what raises nothing.
   for (std::intptr_t mouse : {WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_MOUSEMOVE,
                               WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONUP, WM_RBUTTONDBLCLK}) {
-    Notify(*tray, mouse);
+    ReportToIcon(*tray, mouse);
   }
   EXPECT_EQ(log->events, (std::vector<std::string>{"click", "dblclick", "click"}));
 }
 
-TEST_F(TrayIconTest, RightClickOpensTheMenuInFrontThenRaisesTheEvent) {
-  auto* tray = new TTrayIcon(&form);
-  auto* menu = new TPopupMenu(&form);
-  auto* item = new TMenuItem(&form);
-  item->SetCaption("Beenden");
-  item->OnClick = TNotifyEvent(log, &TEventLog::MenuClicked);
-  menu->Items()->Add(item);
-  tray->PopupMenu = menu;
-  tray->OnRightClick = TMouseEvent(log, &TEventLog::RightClicked);
+class TrayIconMenuTest : public TrayIconTest {
+ protected:
+  void SetUp() override {
+    TrayIconTest::SetUp();
+    // Made after the reset, which forgets every window.
+    tray = new TTrayIcon(&form);
+    auto* menu = new TPopupMenu(&form);
+    auto* item = new TMenuItem(&form);
+    item->SetCaption("Beenden");
+    item->OnClick = TNotifyEvent(log, &TEventLog::MenuClicked);
+    menu->Items()->Add(item);
+    tray->PopupMenu = menu;
+    tray->OnClick = TNotifyEvent(log, &TEventLog::Clicked);
+    tray->OnRightClick = TMouseEvent(log, &TEventLog::RightClicked);
+    HeadlessMenuService().SetChooser([](const TMenuItem& root, TPoint) { return root.Items(0); });
+  }
+
+  std::vector<TPoint> PopupPoints() const {
+    std::vector<TPoint> points;
+    for (const auto& popup : HeadlessMenuService().Popups())
+      points.push_back(popup.At);
+    return points;
+  }
+
+  TTrayIcon* tray = nullptr;
+};
+
+TEST_F(TrayIconMenuTest, AShellOfTheFirstProtocolOpensTheMenuInFrontAtTheMouseOnRightButtonUp) {
+  HeadlessShell().SetKnowsCurrentProtocol(false);
+  tray->SetActive(true);
   HeadlessWindowing().MoveCursor({700, 580});
-  HeadlessMenuService().SetChooser([&](const TMenuItem& root, TPoint) { return root.Items(0); });
 
-  Notify(*tray, WM_RBUTTONUP);
+  ReportToIcon(*tray, WM_RBUTTONUP);
 
-  ASSERT_EQ(HeadlessMenuService().Popups().size(), 1u);
-  EXPECT_EQ(HeadlessMenuService().Popups()[0].At, (TPoint{700, 580}));
+  EXPECT_EQ(PopupPoints(), (std::vector<TPoint>{{700, 580}}));
   EXPECT_EQ(HeadlessWindowing().Foreground(), Application().Handle());
   EXPECT_EQ(log->events, (std::vector<std::string>{"menu", "right 1 0 700,580"}));
 }
 
+TEST_F(TrayIconMenuTest, TheCurrentProtocolTakesTheKeyboardAndOpensTheMenuAtTheAnchorPoint) {
+  tray->SetActive(true);
+  ASSERT_TRUE(HeadlessShell().UsesCurrentProtocol(tray->WindowHandle(), 0));
+  HeadlessWindowing().MoveCursor({5, 5});
+  // A left click (the shell adds its own choice of the icon), then Return on the icon.
+  for (std::intptr_t action : {WM_LBUTTONDOWN, WM_LBUTTONUP, NIN_SELECT, NIN_KEYSELECT})
+    ReportToIcon(*tray, action, {700, 580});
+  // A right click: the menu opens on the request that follows it. Then the menu key, with the
+  // mouse elsewhere, and an icon on a screen left of the primary one.
+  for (std::intptr_t action : {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU})
+    ReportToIcon(*tray, action, {700, 580});
+  ReportToIcon(*tray, WM_CONTEXTMENU, {1000, 740});
+  ReportToIcon(*tray, WM_CONTEXTMENU, {-20, 700});
+
+  EXPECT_EQ(PopupPoints(), (std::vector<TPoint>{{700, 580}, {1000, 740}, {-20, 700}}));
+  EXPECT_EQ(log->events,
+            (std::vector<std::string>{"click", "click", "menu", "right 1 0 700,580", "menu",
+                                      "right 1 0 1000,740", "menu", "right 1 0 -20,700"}));
+}
+
+TEST_F(TrayIconMenuTest, AShellThatRestartsIsAskedForTheCurrentProtocolAgain) {
+  tray->SetActive(true);
+  HeadlessShell().Restart();
+  EXPECT_TRUE(HeadlessShell().UsesCurrentProtocol(tray->WindowHandle(), 0));
+  ReportToIcon(*tray, WM_RBUTTONUP);
+  EXPECT_TRUE(HeadlessMenuService().Popups().empty());
+}
+
 TEST_F(TrayIconTest, RightClickWithoutMenuOnlyRaisesTheEvent) {
   auto* tray = new TTrayIcon(&form);
-  Notify(*tray, WM_RBUTTONUP);
+  ReportToIcon(*tray, WM_RBUTTONUP);
   tray->OnRightClick = TMouseEvent(log, &TEventLog::RightClicked);
-  Notify(*tray, WM_RBUTTONUP);
+  ReportToIcon(*tray, WM_RBUTTONUP);
   EXPECT_TRUE(HeadlessMenuService().Popups().empty());
   EXPECT_EQ(log->events.size(), 1u);
 }
@@ -211,7 +258,7 @@ TEST_F(TrayIconTest, ForgetsAMenuThatIsFreedFirst) {
   tray->PopupMenu = new TPopupMenu(&form);
   delete tray->PopupMenu;
   EXPECT_EQ(tray->PopupMenu, nullptr);
-  Notify(*tray, WM_RBUTTONUP);
+  ReportToIcon(*tray, WM_RBUTTONUP);
   EXPECT_TRUE(HeadlessMenuService().Popups().empty());
 }
 
@@ -227,7 +274,7 @@ TEST_F(TrayIconTest, ShowDesigningCountsOnlyWhileDesigning) {
   EXPECT_TRUE(HeadlessShell().Calls().empty());
   designed->SetShowDesigning(true);
   designed->SetShowDesigning(false);
-  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_DELETE}));
+  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_DELETE}));
 }
 
 TEST_F(TrayIconTest, DestroyingRemovesAnActiveIconOnly) {
@@ -239,9 +286,28 @@ TEST_F(TrayIconTest, DestroyingRemovesAnActiveIconOnly) {
   active->SetActive(true);
   const TWindowHandle window = active->WindowHandle();
   delete active;
-  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_DELETE}));
+  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_DELETE}));
   EXPECT_EQ(HeadlessShell().IconCount(), 0u);
   EXPECT_FALSE(Windowing().IsWindowHandle(window));
+}
+
+TEST_F(TrayIconTest, TheEndOfTheSessionTakesTheIconAway) {
+  auto* tray = new TTrayIcon(&form);
+  tray->SetToolTip("x");
+  tray->SetActive(true);
+  // Ending was cancelled.
+  Windowing().SendTo(tray->WindowHandle(), WM_ENDSESSION, 0, 0);
+  EXPECT_EQ(HeadlessShell().IconCount(), 1u);
+  Windowing().SendTo(tray->WindowHandle(), WM_ENDSESSION, 1, 0);
+  EXPECT_EQ(HeadlessShell().IconCount(), 0u);
+  EXPECT_FALSE(tray->Active());
+}
+
+TEST_F(TrayIconTest, AClosedWindowWouldTakeTheIconsClicksWithIt) {
+  auto* tray = new TTrayIcon(&form);
+  Windowing().SendTo(tray->WindowHandle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  Windowing().SendTo(tray->WindowHandle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(Windowing().IsWindowHandle(tray->WindowHandle()));
 }
 
 TEST_F(TrayIconTest, ReentersARestartedShell) {

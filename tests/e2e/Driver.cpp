@@ -1,8 +1,15 @@
 // Test driver of the end-to-end run: a Windows program that looks at Quietpane's windows from
 // outside, as the shell and the user see them, and acts as the shell where asked.
 //   driver windows           prints "tray=0x... main=0x..." for the running Quietpane
-//   driver notify <lParam>   sends the tray icon's callback message with a mouse message, as
-//                            the shell does when the user acts on the icon
+//   driver notify <lParam> [<x> <y>]
+//                            posts the tray icon's callback message with the user's action on
+//                            the icon, and the icon's anchor point, as the shell does (from the
+//                            keyboard too, which Wine's notification area does not take)
+//   driver close             asks each of Quietpane's windows to close, as Alt+F4 or another
+//                            program does
+//   driver typist            shows a window "Typist" in front that takes the keyboard, until it
+//                            is closed (driver close-typist)
+//   driver foreground        prints the caption of the window in front
 //   driver icon              prints the screen position "x y" of the first icon in Wine's
 //                            notification area
 //   driver center <caption> <button>
@@ -90,12 +97,58 @@ int PrintWindows() {
   return 0;
 }
 
-int Notify(const char* mouseMessage) {
+int Notify(const char* action, const char* x, const char* y) {
   const TQuietpaneWindows found = FindQuietpane();
   if (!found.Tray) return Fail("the tray icon's window not found");
-  const LPARAM message = std::strtol(mouseMessage, nullptr, 0);
-  // The shell sends the callback synchronously and waits for the icon's owner.
-  SendMessageA(found.Tray, kTrayNotify, 0, message);
+  const WPARAM anchor = MAKEWPARAM(std::atoi(x), std::atoi(y));
+  // The shell does not wait for the icon's owner, which may open a menu.
+  SendNotifyMessageA(found.Tray, kTrayNotify, anchor, std::strtol(action, nullptr, 0));
+  return 0;
+}
+
+int CloseQuietpane() {
+  const TQuietpaneWindows found = FindQuietpane();
+  if (!found.Tray || !found.MainForm) return Fail("Quietpane's windows not found");
+  for (const HWND window : {found.Application, found.Tray, found.MainForm}) {
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+  }
+  return 0;
+}
+
+LRESULT CALLBACK TypistProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+int RunTypist() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = TypistProcedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "Typist";
+  RegisterClassA(&windowClass);
+  const HWND window =
+      CreateWindowExA(0, "Typist", "Typist", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 300, 240, 120,
+                      nullptr, nullptr, windowClass.hInstance, nullptr);
+  if (!window) return Fail("no window for the typist");
+  SetForegroundWindow(window);
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 0;
+}
+
+int CloseTypist() {
+  const HWND window = FindWindowA("Typist", "Typist");
+  if (!window) return Fail("no typist");
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  return 0;
+}
+
+int PrintForeground() {
+  std::printf("%s\n", CaptionOf(GetForegroundWindow()).c_str());
   return 0;
 }
 
@@ -170,12 +223,17 @@ int PrintMenuOrigin(const char* menu) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "windows" && argc == 2) return PrintWindows();
-  if (command == "notify" && argc == 3) return Notify(argv[2]);
+  if (command == "notify" && argc == 3) return Notify(argv[2], "0", "0");
+  if (command == "notify" && argc == 5) return Notify(argv[2], argv[3], argv[4]);
+  if (command == "close" && argc == 2) return CloseQuietpane();
+  if (command == "typist" && argc == 2) return RunTypist();
+  if (command == "close-typist" && argc == 2) return CloseTypist();
+  if (command == "foreground" && argc == 2) return PrintForeground();
   if (command == "icon" && argc == 2) return PrintFirstIcon();
   if (command == "center" && argc == 4) return PrintButtonCenter(argv[2], argv[3]);
   if (command == "state" && argc == 3) return PrintState(argv[2]);
   if (command == "menu" && argc == 3) return PrintMenuOrigin(argv[2]);
   return Fail(
-      "usage: driver windows | notify <lParam> | icon | center <caption> <button> | "
-      "state <caption> | menu <hmenu>");
+      "usage: driver windows | notify <lParam> [<x> <y>] | close | typist | close-typist | "
+      "foreground | icon | center <caption> <button> | state <caption> | menu <hmenu>");
 }

@@ -4,16 +4,47 @@
 
 # Without a window manager, Wine draws the title bars itself only for unmanaged windows.
 set_managed N
+choose_screen_saver 'C:\windows\system32\quietpane-test.scr'
+
+# The user types in a window of their own while Quietpane starts. The first program on the
+# display starts Wine's desktop with its notification area, whose trace goes where the program's
+# goes.
+shell_log=$out/wine-trace-desktop.log
+shell_has() { grep -a -q -i -E -- "$1" "$shell_log"; }
+WINEDEBUG=+systray wine "$driver" typist 2>"$shell_log" &
+typist=$!
+# Asked for before, the driver would start the desktop itself.
+wait_for "the typist's window" xdotool search --onlyvisible --name "^Typist$"
+foreground_is() { [ "$(driver foreground)" = "$1" ]; }
+wait_for "the typist's window in front" foreground_is Typist
 start_quietpane "$out/wine-trace.log" +msg,+menu,+systray
 
-wait_for "the icon in the notification area" trace_has "trace:systray:show_icon"
+wait_for "the icon in the notification area" shell_has "trace:systray:show_icon"
 wait_for "Wine's notification area on the screen" xdotool search --onlyvisible --name "Wine System Tray"
 read -r icon_x icon_y < <(driver icon)
 
 read -r tray main < <(driver windows | sed 's/tray=\(\S*\) main=\(\S*\)/\1 \2/')
-[ "$((tray))" -eq "$((16#$(grep -a -m1 'trace:systray:add_icon' "$log" | sed 's/.*hwnd=//')))" ] ||
+[ "$((tray))" -eq "$((16#$(grep -a -m1 'trace:systray:add_icon' "$shell_log" | sed 's/.*hwnd=//')))" ] ||
   fail "the shell's icon belongs to another window than the hidden tray window $tray"
 echo "tray window $tray, main form $main"
+# Once the loop runs, the icon's tool-tip is applied again (NIM_MODIFY, posted to itself).
+wait_for "Quietpane's message loop" trace_lines_above "Shell_NotifyIconW dwMessage = 1" 1
+foreground_is Typist || fail "Quietpane took the keyboard: $(driver foreground) is in front"
+driver close-typist
+wait "$typist"
+echo "Quietpane starts without taking the keyboard from the user's window"
+
+second_start=0
+WINEDEBUG=+systray timeout 60 wine "$exe" 2>"$out/wine-trace-second.log" || second_start=$?
+[ "$second_start" -eq 0 ] || fail "a second start ended with $second_start"
+! grep -a -q "Shell_NotifyIcon" "$out/wine-trace-second.log" || fail "a second start showed an icon"
+echo "a second start ends at once with exit code 0"
+
+# Alt+F4 or another program asks every window to close; none goes, and the program runs on.
+driver close
+driver windows >/dev/null || fail "a close request destroyed Quietpane's windows"
+program_ended && fail "a close request ended Quietpane"
+echo "close requests to every window leave Quietpane running"
 
 # Opens the popup menu and gives it the keyboard, which Wine's own windows get only when asked.
 open_menu_for_keys() {
@@ -31,14 +62,35 @@ expect_screensaver_posts() {
 click_icon 1
 expect_screensaver_posts "a click on the icon" 1
 click_icon --repeat 2 --delay 80 1
-wait_for "the shell reporting a double click" trace_has "msg 401 (WM_USER+1) wp 0 lp 203"
+wait_for "the shell reporting a double click" trace_has "msg 401 (WM_USER+1) hwnd $tray wp [0-9a-f]* lp 203"
 # Up, double click, up: each posts the command.
 expect_screensaver_posts "a double click on the icon" 4
 driver notify 0x202
 expect_screensaver_posts "the driver's click message" 5
 driver notify 0x203
 expect_screensaver_posts "the driver's double-click message" 6
-echo "clicks post the screen-saver command"
+# Return on the icon, as Windows reports it (NIN_KEYSELECT); Wine's notification area takes no
+# keyboard.
+driver notify 0x401 "$icon_x" "$icon_y"
+expect_screensaver_posts "Return on the icon, chosen from the keyboard" 7
+workstation_locked && fail "Quietpane locked the workstation although a screen saver is chosen"
+echo "clicks and the keyboard's choice post the screen-saver command"
+
+# The menu key on the icon: the menu opens at the icon, wherever the mouse is.
+park_pointer
+shown=$(trace_lines NtUserTrackPopupMenuEx)
+driver notify 0x7b "$icon_x" "$icon_y"
+wait_for "the menu opened from the keyboard" trace_lines_above NtUserTrackPopupMenuEx "$shown"
+wait_for "the menu opened from the keyboard on the screen" menu_window
+eval "$(xdotool getwindowgeometry --shell "$(menu_window)")"
+if [ "$X" -ne "$icon_x" ] || [ "$Y" -ne "$icon_y" ]; then
+  fail "the menu opened from the keyboard is at $X,$Y, not at the icon $icon_x,$icon_y"
+fi
+xdotool windowfocus "$(menu_window)"
+sleep 0.5
+xdotool key Escape
+wait_for "the menu closing on Escape" no_menu_window
+echo "the menu opened from the keyboard appears at the icon"
 
 open_menu_for_keys
 expect_menu_in Deutsch
@@ -53,14 +105,13 @@ wait_for "the about box" about_box
 park_pointer
 sleep 1
 shot about-box.png
-# Owned by the application's hidden window, no form gets a taskbar button; while the box is open,
-# the program's other windows take no input.
+# Owned by the application's hidden window, no form gets a taskbar button; the hidden main form
+# never comes to the front.
 expect_state Information owned enabled
-expect_state MainForm owned disabled
+expect_state MainForm owned background
 read -r x y < <(driver center Information OK)
 xdotool mousemove "$x" "$y" click 1
 wait_for "the about box closing on OK" no_about_box
-expect_state MainForm enabled
 echo "the popup menu shows its items; Information opens the about box and OK closes it"
 
 open_menu_for_keys
@@ -71,12 +122,21 @@ open_menu_for_keys
 xdotool key Up Up Return
 wait_for "the about box in front" state_has Information foreground
 [ "$(about_box | wc -l)" -eq 1 ] || fail "more than one about box"
-xdotool windowfocus "$(about_box)"
-sleep 0.5
-xdotool key Return
-wait_for "the about box closing on Return" no_about_box
-expect_state MainForm enabled
-echo "Information again brings the open about box to the front; Return closes it"
+# Given the keyboard, the box answers it as a dialog: Return, Escape, Alt+F4, then Space on its
+# focused button; each time it opens again.
+for key in Return Escape alt+F4 space; do
+  if [ "$key" != Return ]; then
+    open_menu_for_keys
+    xdotool key Up Up Return
+    wait_for "the about box for $key" about_box
+  fi
+  xdotool windowfocus "$(about_box)"
+  sleep 0.5
+  xdotool key "$key"
+  wait_for "the about box closing on $key" no_about_box
+done
+echo "Information again brings the open about box to the front; Return, Escape, Alt+F4 and" \
+  "Space close it, and it opens again"
 
 # Closes the help viewer of that file from the keyboard.
 close_help_viewer() {
@@ -114,6 +174,6 @@ open_menu
 click_menu_item "&Exit"
 expect_quietpane_ended "&Exit"
 trace_has "Shell_NotifyIconW dwMessage = 2" &&
-  grep -a -q -i -E "trace:systray:hide_icon id=0x0, hwnd=0*${tray#0x}\b" "$log" ||
+  shell_has "trace:systray:hide_icon id=0x0, hwnd=0*${tray#0x}\b" ||
   fail "the icon was not removed"
 echo "&Exit removes the icon and ends Quietpane with exit code 0"

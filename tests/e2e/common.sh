@@ -28,18 +28,34 @@ shot() { import -window root "$screenshots/$1"; }
 # Out of the way of the pictures: resting on the icon, the pointer brings up its tip.
 park_pointer() { xdotool mousemove 1000 740; }
 
-# Wine lets a window manager place and decorate its windows only when they are managed.
+# Wine lets a window manager place and decorate its windows only when they are managed. Like every
+# change of Wine's settings here, it waits for Wine to end, so that the next program starts Wine's
+# desktop anew with its own trace.
 set_managed() {
   WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1
   wineserver --wait || true
 }
 
-# Starts Quietpane with Wine's trace of these channels in log, a file of its own.
+# The user's screen saver: a program's path, or none for an empty argument, as on a fresh
+# Windows 10 or 11.
+choose_screen_saver() {
+  if [ -n "$1" ]; then
+    WINEDEBUG=-all wine reg add 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE /d "$1" /f >/dev/null 2>&1
+  else
+    WINEDEBUG=-all wine reg delete 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE /f >/dev/null 2>&1 || true
+  fi
+  wineserver --wait || true
+}
+
+# Starts Quietpane with Wine's trace of these channels in log, a file of its own. The relay
+# channel traces the calls of LockWorkStation alone (see run.sh).
 start_quietpane() {
   log=$1
-  WINEDEBUG=$2 wine "$exe" 2>"$log" &
+  WINEDEBUG=$2,+relay wine "$exe" 2>"$log" &
   program=$!
 }
+
+workstation_locked() { trace_has "Call user32.LockWorkStation()"; }
 
 click_icon() { xdotool mousemove "$icon_x" "$icon_y" click "$@"; }
 
@@ -63,6 +79,7 @@ open_menu() {
 }
 
 menu_trace() { tail -n +"$menu_start" "$log"; }
+no_menu_window() { ! menu_window; }
 
 # The items the program gave the menu that opened last, as Wine's trace shows them; the handle of
 # the language submenu, new at every opening, reads SUB.

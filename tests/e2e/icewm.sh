@@ -6,6 +6,8 @@
 wineserver -k 2>/dev/null || true
 wineserver --wait || true
 set_managed Y
+# As on a fresh Windows 10 or 11.
+choose_screen_saver ""
 icewm >"$out/icewm.log" 2>&1 &
 window_manager=$!
 wait_for "icewm's system tray" xdotool search --name "^SystemTray$"
@@ -30,6 +32,10 @@ taskbar_buttons() {
 open_menu
 expect_menu_in Englisch
 echo "under icewm, started again, Quietpane's menu comes up in English at once"
+click_menu_item "Show Screensaver"
+wait_for "the workstation locked without a screen saver" workstation_locked
+echo "without a screen saver, the menu's first item locks the workstation"
+open_menu
 click_menu_item Information
 wait_for "the about box under icewm" about_box
 park_pointer
@@ -52,8 +58,11 @@ open_menu
 expect_menu_in Deutsch
 echo "under icewm, a click on Deutsch in the submenu turns the menu German again and is saved"
 
-click_menu_item Beenden
-expect_quietpane_ended Beenden
-echo "under icewm, Beenden ends Quietpane with exit code 0"
+# Logging off: Wine's end of the session asks every program and then ends it.
+WINEDEBUG=-all wine wineboot --end-session >/dev/null 2>&1
+wait_for "Quietpane to end with the session" program_ended
+trace_has "Shell_NotifyIconW dwMessage = 2" || fail "the icon was not removed at the session's end"
+saved_language_is Deutsch || fail "the settings lost the language at the session's end"
+echo "under icewm, the end of the session ends Quietpane, removes the icon and keeps the settings"
 echo "screenshots in $screenshots: popup-menu.png about-box.png help.png popup-menu-english.png" \
   "about-box-icewm.png language-submenu-icewm.png"

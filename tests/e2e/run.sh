@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Drives Quietpane.exe under Wine the way a user does: real clicks on its icon in the notification
 # area, the popup menu, the about box, the help, the language submenu and quitting. Twice: on a
-# bare display, where Wine draws its own notification area and title bars, and under icewm, a
-# window manager with a taskbar and a system tray; the second start finds the language the first
-# run picked. Wine's traces of posted messages, menus and the notification area, and the settings
-# file beside the program, show what the program did.
+# bare display, where Wine draws its own notification area and title bars and the keyboard reaches
+# the windows, and under icewm, a window manager with a taskbar and a system tray; the second
+# start finds the language the first run picked. On the way: the window the user types in keeps
+# the keyboard, a second start ends at once, close requests and Alt+F4 break nothing, the about
+# box answers the keyboard, the icon the shell's keyboard reports; a click starts the chosen screen
+# saver or, with none chosen, locks the workstation; the end of the session ends the program.
+# Wine's traces of posted messages, menus, the notification area and the calls of LockWorkStation,
+# and the settings file beside the program, show what the program did.
 #   run.sh <Quietpane.exe> <driver.exe> <folder for the traces and Wine> <screenshot folder>
 set -euo pipefail
 
@@ -30,6 +34,12 @@ if [ ! -d "$WINEPREFIX" ]; then
   WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
   wineserver --wait || true
 fi
+# Wine's relay trace shows the calls of this function only.
+WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /d user32.LockWorkStation /f \
+  >/dev/null 2>&1
+# Windows runs Quietpane with the user's rights and does not redirect its writes.
+grep -a -q '<requestedExecutionLevel level="asInvoker"' "$exe" ||
+  { echo "FAILED: the manifest asks for no execution level" >&2; exit 1; }
 log=$out/wine-trace.log
 window_manager=""
 cleanup() {

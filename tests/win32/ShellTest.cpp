@@ -38,6 +38,14 @@ TEST_F(ShellTest, NotificationIconIsAddedModifiedAndRemoved) {
   EXPECT_FALSE(Shell().NotifyIcon(NIM_MODIFY, Icon("Quietpane")));
 }
 
+TEST_F(ShellTest, TheShellTakesAnIconInItsCurrentProtocol) {
+  EXPECT_FALSE(Shell().UseCurrentProtocol(window_.Handle(), 1)) << "no such icon yet";
+  ASSERT_TRUE(Shell().NotifyIcon(NIM_ADD, Icon("Quietpane")));
+  EXPECT_TRUE(Shell().UseCurrentProtocol(window_.Handle(), 1));
+  EXPECT_TRUE(Shell().NotifyIcon(NIM_MODIFY, Icon("Quietpane: Deutsch")));
+  EXPECT_TRUE(Shell().NotifyIcon(NIM_DELETE, Icon("")));
+}
+
 TEST_F(ShellTest, TipFillingTheWholeFieldIsCutToFit) {
   TNotifyIconData data = Icon("");
   std::fill(std::begin(data.szTip), std::end(data.szTip), 'x');

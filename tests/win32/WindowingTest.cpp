@@ -181,6 +181,29 @@ TEST(Windowing, WindowStateFollowsTheCalls) {
   EXPECT_TRUE(Windowing().IsWindowEnabled(form.Handle()));
 }
 
+TEST(Windowing, TheFocusAndTheKeysAreTheSystems) {
+  TLoggedWindow form(FormParams());
+  TCreateParams params = FormParams();
+  params.Parent = form.Handle();
+  params.Style = WS_VISIBLE;
+  const TLoggedWindow child(params);
+  Windowing().ShowWindowHandle(form.Handle(), SW_SHOW, false);
+  Windowing().SetForeground(form.Handle());
+  Windowing().FocusWindow(child.Handle());
+  EXPECT_EQ(Windowing().FocusedWindow(), child.Handle());
+  EXPECT_EQ(GetFocus(), ToHwnd(child.Handle()));
+  EXPECT_TRUE(child.Received(WM_SETFOCUS));
+  EXPECT_FALSE(Windowing().IsKeyDown(VK_SHIFT));
+}
+
+TEST(Windowing, ACloseRequestLeavesUtilityWindowsAlone) {
+  const TLoggedWindow window;
+  Windowing().SendTo(window.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  Windowing().SendTo(window.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(Windowing().IsWindowHandle(window.Handle()));
+  EXPECT_FALSE(window.Received(WM_CLOSE));
+}
+
 TEST(Windowing, OwnedWindowsAreTopLevelWindowsOfTheThread) {
   const TLoggedWindow application;
   TCreateParams params = FormParams();

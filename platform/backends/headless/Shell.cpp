@@ -18,7 +18,7 @@ void UpdateFields(TNotifyIconData& icon, const TNotifyIconData& data) {
     std::copy(std::begin(data.szTip), std::prev(std::end(data.szTip)), icon.szTip);
     icon.szTip[std::size(icon.szTip) - 1] = '\0';
   }
-  icon.uFlags |= data.uFlags & (NIF_MESSAGE | NIF_ICON | NIF_TIP);
+  icon.uFlags |= data.uFlags & (NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP);
 }
 
 }  // namespace
@@ -29,6 +29,20 @@ bool THeadlessShell::NotifyIcon(std::uint32_t message, const TNotifyIconData& da
   return accepted;
 }
 
+bool THeadlessShell::UseCurrentProtocol(TWindowHandle window, std::uint32_t id) {
+  TNotifyIconData data;
+  data.hWnd = window;
+  data.uID = id;
+  const bool accepted = running_ && knowsCurrentProtocol_ && icons_.contains({window, id});
+  if (accepted) currentProtocol_.insert({window, id});
+  calls_.push_back({NIM_SETVERSION, data, accepted});
+  return accepted;
+}
+
+bool THeadlessShell::UsesCurrentProtocol(TWindowHandle window, std::uint32_t id) const {
+  return currentProtocol_.contains({window, id});
+}
+
 const TNotifyIconData* THeadlessShell::Icon(TWindowHandle window, std::uint32_t id) const {
   const auto found = icons_.find({window, id});
   return found == icons_.end() ? nullptr : &found->second;
@@ -36,14 +50,17 @@ const TNotifyIconData* THeadlessShell::Icon(TWindowHandle window, std::uint32_t 
 
 void THeadlessShell::Restart() {
   icons_.clear();
+  currentProtocol_.clear();
   running_ = true;
   Windowing().SendTo(HWND_BROADCAST, kTaskbarCreatedMessage, 0, 0);
 }
 
 void THeadlessShell::Reset() {
   icons_.clear();
+  currentProtocol_.clear();
   calls_.clear();
   running_ = true;
+  knowsCurrentProtocol_ = true;
 }
 
 bool THeadlessShell::Apply(std::uint32_t message, const TNotifyIconData& data) {
@@ -64,6 +81,7 @@ bool THeadlessShell::Apply(std::uint32_t message, const TNotifyIconData& data) {
     case NIM_DELETE:
       if (found == icons_.end()) return false;
       icons_.erase(found);
+      currentProtocol_.erase({data.hWnd, data.uID});
       return true;
     default:
       return false;

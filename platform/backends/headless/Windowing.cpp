@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/backends/headless/Graphics.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Messages.h"
 
 namespace qp {
@@ -85,11 +86,27 @@ std::intptr_t THeadlessWindowing::SendTo(TWindowHandle window, std::uint32_t msg
 
 std::intptr_t THeadlessWindowing::DefaultHandling(TWindowHandle window, const TMessage& message) {
   const TWindowHandle handled = window != 0 ? window : handling_;
-  // The system uses the low four bits of a system command itself.
-  if (message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_SCREENSAVE &&
-      IsWindowEnabled(handled)) {
-    ++screenSaverStarts_;
-    screenSaverWindow_ = handled;
+  switch (message.Msg) {
+    case WM_SYSCOMMAND:
+      if (!IsWindowEnabled(handled)) break;
+      // The system uses the low four bits of a system command itself.
+      if ((message.WParam & 0xFFF0) == SC_SCREENSAVE) {
+        ++screenSaverStarts_;
+        screenSaverWindow_ = handled;
+      } else if ((message.WParam & 0xFFF0) == SC_CLOSE) {
+        SendTo(handled, WM_CLOSE, 0, 0);
+      }
+      break;
+    case WM_CLOSE:
+      DestroyWindowHandle(handled);
+      break;
+    case WM_QUERYENDSESSION:
+      return 1;
+    case WM_KEYUP:
+      if (message.WParam == VK_SPACE) ClickButton(handled);
+      break;
+    default:
+      break;
   }
   return 0;
 }
@@ -123,10 +140,12 @@ void THeadlessWindowing::ShowWindowHandle(TWindowHandle window, int command, boo
   if (found == nullptr) return;
   showLog_.push_back({window, command, async});
   found->Shown = command != SW_HIDE;
-  if (!found->Shown && active_ == window) {
-    active_ = 0;
+  if (!found->Shown) {
+    if (active_ == window) active_ = 0;
+    if (LiesIn(focus_, window)) focus_ = 0;
   } else if (found->Params.Parent == 0 && (command == SW_SHOW || command == SW_SHOWNORMAL)) {
     active_ = window;
+    FocusWindow(window);
   }
 }
 
@@ -170,10 +189,26 @@ void THeadlessWindowing::SetForeground(TWindowHandle window) {
   if (!IsWindowHandle(window)) return;
   foreground_ = TopLevelOf(window);
   active_ = foreground_;
+  FocusWindow(foreground_);
 }
 
 TWindowHandle THeadlessWindowing::ActiveWindow() const {
   return active_;
+}
+
+void THeadlessWindowing::FocusWindow(TWindowHandle window) {
+  if (!IsWindowHandle(window) || window == focus_) return;
+  const TWindowHandle lost = std::exchange(focus_, window);
+  if (IsWindowHandle(lost)) SendTo(lost, WM_KILLFOCUS, window, 0);
+  SendTo(window, WM_SETFOCUS, lost, 0);
+}
+
+void THeadlessWindowing::SetKeyDown(std::uintptr_t key, bool down) {
+  if (down) {
+    keysDown_.insert(key);
+  } else {
+    keysDown_.erase(key);
+  }
 }
 
 TPoint THeadlessWindowing::CursorPos() const {
@@ -218,6 +253,8 @@ void THeadlessWindowing::Reset() {
   showLog_.clear();
   foreground_ = 0;
   active_ = 0;
+  focus_ = 0;
+  keysDown_.clear();
   cursor_ = {};
   screenSaverStarts_ = 0;
   screenSaverWindow_ = 0;
@@ -269,6 +306,22 @@ TWindowHandle THeadlessWindowing::TopLevelOf(TWindowHandle window) const {
   return window;
 }
 
+bool THeadlessWindowing::LiesIn(TWindowHandle inner, TWindowHandle window) const {
+  for (const Window* each = Lookup(inner); each != nullptr; each = Lookup(each->Params.Parent)) {
+    if (inner == window) return true;
+    inner = each->Params.Parent;
+  }
+  return false;
+}
+
+void THeadlessWindowing::ClickButton(TWindowHandle button) {
+  const Window* found = Lookup(button);
+  if (found == nullptr || found->Params.WindowClass != "BUTTON" || found->Params.Parent == 0)
+    return;
+  SendTo(found->Params.Parent, WM_COMMAND, (BN_CLICKED << 16) | found->Params.Id,
+         static_cast<std::intptr_t>(button));
+}
+
 void THeadlessWindowing::Forget(TWindowHandle window) {
   windows_.erase(window);
   for (auto& [thread, queue] : queues_) {
@@ -277,6 +330,7 @@ void THeadlessWindowing::Forget(TWindowHandle window) {
   }
   if (foreground_ == window) foreground_ = 0;
   if (active_ == window) active_ = 0;
+  if (focus_ == window) focus_ = 0;
 }
 
 void THeadlessWindowing::Enqueue(TWindowHandle window, const TMessage& message) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,8 +75,12 @@ class THeadlessWindowing final : public TWindowing {
               std::intptr_t lParam) override;
   std::intptr_t SendTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
                        std::intptr_t lParam) override;
-  // Does nothing but record the screen saver's start, and answers 0; a disabled window's system
-  // commands are ignored. Window 0 names the window whose message is being handled.
+  // What the system does by default for the messages the program leaves to it, and answers 0
+  // unless told otherwise: SC_SCREENSAVE records the screen saver's start; SC_CLOSE sends the
+  // window WM_CLOSE, and WM_CLOSE destroys it; WM_QUERYENDSESSION answers 1 (the session may end);
+  // a button control clicks when the space bar is released on it, telling its parent with
+  // WM_COMMAND. A disabled window's system commands are ignored. Window 0 names the window whose
+  // message is being handled.
   std::intptr_t DefaultHandling(TWindowHandle window, const TMessage& message) override;
 
   // As under Windows, the quit message comes out only when no posted message waits.
@@ -89,8 +94,9 @@ class THeadlessWindowing final : public TWindowing {
   // it answers false.
   bool DispatchNextMessage() override;
 
-  // Activates a top-level window for SW_SHOW and SW_SHOWNORMAL; hiding the active window leaves
-  // none active.
+  // Activates a top-level window for SW_SHOW and SW_SHOWNORMAL and gives it the focus; hiding the
+  // active window leaves none active, and hiding the focused window (or one it lies in) leaves
+  // none focused.
   void ShowWindowHandle(TWindowHandle window, int command, bool async) override;
   bool IsWindowShown(TWindowHandle window) const override;
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
@@ -108,6 +114,11 @@ class THeadlessWindowing final : public TWindowing {
   // Brings the window's top-level window to the foreground and activates it.
   void SetForeground(TWindowHandle window) override;
   TWindowHandle ActiveWindow() const override;
+  // Sends WM_KILLFOCUS to the window that loses the focus, then WM_SETFOCUS to the one that gets
+  // it, each with the other's handle.
+  void FocusWindow(TWindowHandle window) override;
+  TWindowHandle FocusedWindow() const override { return focus_; }
+  bool IsKeyDown(std::uintptr_t key) const override { return keysDown_.contains(key); }
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
 
@@ -130,6 +141,8 @@ class THeadlessWindowing final : public TWindowing {
   const std::vector<ShowCall>& ShowLog() const { return showLog_; }
   TWindowHandle Foreground() const { return foreground_; }
   void MoveCursor(TPoint at) { cursor_ = at; }
+  // Holds a key down, or releases it, for IsKeyDown.
+  void SetKeyDown(std::uintptr_t key, bool down);
   int ScreenSaverStarts() const { return screenSaverStarts_; }
   // The window whose WM_SYSCOMMAND started the screen saver last.
   TWindowHandle ScreenSaverWindow() const { return screenSaverWindow_; }
@@ -160,6 +173,10 @@ class THeadlessWindowing final : public TWindowing {
   // The window, then its descendants, parents before children, in creation order.
   std::vector<TWindowHandle> WindowAndDescendants(TWindowHandle window) const;
   TWindowHandle TopLevelOf(TWindowHandle window) const;
+  // Whether window is inner or one of its ancestors.
+  bool LiesIn(TWindowHandle inner, TWindowHandle window) const;
+  // What a button control does when it is pressed: it tells its parent.
+  void ClickButton(TWindowHandle button);
   void Forget(TWindowHandle window);
   void Enqueue(TWindowHandle window, const TMessage& message);
   void Deliver(TWindowHandle window, TMessage& message);
@@ -177,6 +194,8 @@ class THeadlessWindowing final : public TWindowing {
   std::vector<ShowCall> showLog_;
   TWindowHandle foreground_ = 0;
   TWindowHandle active_ = 0;
+  TWindowHandle focus_ = 0;
+  std::set<std::uintptr_t> keysDown_;
   TPoint cursor_;
   int screenSaverStarts_ = 0;
   TWindowHandle screenSaverWindow_ = 0;

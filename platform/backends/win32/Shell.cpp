@@ -22,15 +22,24 @@ static_assert(offsetof(TNotifyIconData, szTip) == offsetof(NOTIFYICONDATAA, szTi
 
 bool TWin32Shell::NotifyIcon(std::uint32_t message, const TNotifyIconData& data) {
   NOTIFYICONDATAA record{};
-  record.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  record.cbSize = sizeof record;
   record.hWnd = reinterpret_cast<HWND>(data.hWnd);
   record.uID = data.uID;
   record.uFlags = data.uFlags;
   record.uCallbackMessage = data.uCallbackMessage;
   record.hIcon = reinterpret_cast<HICON>(data.hIcon);
-  // The first version's tip ends within its 64 characters even when the caller's does not.
+  // The tip ends within the caller's 64 characters even when the caller's does not.
   std::copy(std::begin(data.szTip), std::prev(std::end(data.szTip)), record.szTip);
   return Shell_NotifyIconA(message, &record) != FALSE;
+}
+
+bool TWin32Shell::UseCurrentProtocol(TWindowHandle window, std::uint32_t id) {
+  NOTIFYICONDATAA record{};
+  record.cbSize = sizeof record;
+  record.hWnd = reinterpret_cast<HWND>(window);
+  record.uID = id;
+  record.uVersion = NOTIFYICON_VERSION_4;
+  return Shell_NotifyIconA(NIM_SETVERSION, &record) != FALSE;
 }
 
 std::uint32_t TWin32Shell::TaskbarCreatedMessage() const {

@@ -256,6 +256,19 @@ TWindowHandle TWin32Windowing::ActiveWindow() const {
   return ToHandle(GetActiveWindow());
 }
 
+void TWin32Windowing::FocusWindow(TWindowHandle window) {
+  SetFocus(ToHwnd(window));
+}
+
+TWindowHandle TWin32Windowing::FocusedWindow() const {
+  return ToHandle(GetFocus());
+}
+
+bool TWin32Windowing::IsKeyDown(std::uintptr_t key) const {
+  // The high bit: down when the message being handled was sent.
+  return GetKeyState(static_cast<int>(key)) < 0;
+}
+
 TPoint TWin32Windowing::CursorPos() const {
   POINT point{};
   GetCursorPos(&point);

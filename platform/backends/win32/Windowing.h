@@ -39,6 +39,9 @@ class TWin32Windowing final : public TWindowing {
   void PaintWindow(TWindowHandle window, const std::function<void(TDeviceContext)>& paint) override;
   void SetForeground(TWindowHandle window) override;
   TWindowHandle ActiveWindow() const override;
+  void FocusWindow(TWindowHandle window) override;
+  TWindowHandle FocusedWindow() const override;
+  bool IsKeyDown(std::uintptr_t key) const override;
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
 

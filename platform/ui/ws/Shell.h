@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ui/Messages.h"
 #include "platform/ui/Types.h"
 
 namespace qp {
@@ -9,9 +10,17 @@ namespace qp {
 constexpr std::uint32_t NIM_ADD = 0;
 constexpr std::uint32_t NIM_MODIFY = 1;
 constexpr std::uint32_t NIM_DELETE = 2;
+constexpr std::uint32_t NIM_SETVERSION = 4;
 constexpr std::uint32_t NIF_MESSAGE = 1;
 constexpr std::uint32_t NIF_ICON = 2;
 constexpr std::uint32_t NIF_TIP = 4;
+// Under the current protocol the shell shows the tool-tip only when this asks for it.
+constexpr std::uint32_t NIF_SHOWTIP = 0x80;
+
+// What the shell reports under its current protocol, besides the mouse messages: the user chose
+// the icon (after a left click), or chose it from the keyboard (Space or Return).
+constexpr std::uint32_t NIN_SELECT = WM_USER;
+constexpr std::uint32_t NIN_KEYSELECT = NIN_SELECT | 1;
 
 // The shell's notification-icon record in its first, ANSI form: 88 bytes in the 32-bit program.
 struct TNotifyIconData {
@@ -30,6 +39,13 @@ class TShell {
   virtual ~TShell() = default;
   // NIM_ADD, NIM_MODIFY or NIM_DELETE with the record; true when the shell accepted it.
   virtual bool NotifyIcon(std::uint32_t message, const TNotifyIconData& data) = 0;
+  // Asks the shell to report the user's actions on the icon in its current protocol: the
+  // callback's lParam holds the action in its low word and the icon's identifier in its high
+  // word, wParam the icon's anchor point on the screen (x in the low word, y in the high word,
+  // both signed); a choice from the keyboard comes as NIN_KEYSELECT, a request for the icon's
+  // menu, by mouse or keyboard, as WM_CONTEXTMENU. False when the shell keeps to the first
+  // protocol: lParam the mouse message alone.
+  virtual bool UseCurrentProtocol(TWindowHandle /*window*/, std::uint32_t /*id*/) { return false; }
   // The message the shell broadcasts to every top-level window when it (re)starts, after which
   // notification icons must be added again. Windows registers it at run time; the headless
   // backend answers a fixed number of the registered range (0xC000-0xFFFF).

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/Messages.h"
 #include "platform/ui/Types.h"
 
 namespace qp {
@@ -36,6 +37,13 @@ struct TCreateParams {
 // application's handler, which shows it; the message counts as handled and the message loop goes
 // on. Defined with the application object. An empty proc stays empty.
 TWindowProc GuardedWindowProc(TWindowProc proc);
+// Runs proc for every message but WM_CLOSE, which it answers with 0. An empty proc stays empty.
+inline TWindowProc IgnoringCloseRequests(TWindowProc proc) {
+  if (!proc) return proc;
+  return [proc = std::move(proc)](TMessage& message) {
+    if (message.Msg != WM_CLOSE) proc(message);
+  };
+}
 
 // Windows, messages and the message loop of the one user-interface thread.
 class TWindowing {
@@ -43,9 +51,10 @@ class TWindowing {
   virtual ~TWindowing() = default;
 
   // A hidden top-level window bound to proc: it receives posted messages and broadcasts and is
-  // never shown. Every window's proc runs guarded (GuardedWindowProc), whoever creates it.
+  // never shown. Only the program destroys it: a close request (WM_CLOSE) does not reach proc and
+  // leaves it alone. Every window's proc runs guarded (GuardedWindowProc), whoever creates it.
   TWindowHandle CreateUtilityWindow(TWindowProc proc) {
-    return NewUtilityWindow(GuardedWindowProc(std::move(proc)));
+    return NewUtilityWindow(GuardedWindowProc(IgnoringCloseRequests(std::move(proc))));
   }
   TWindowHandle CreateWindowFor(const TCreateParams& params, TWindowProc proc) {
     return NewWindowFor(params, GuardedWindowProc(std::move(proc)));
@@ -95,6 +104,11 @@ class TWindowing {
                            const std::function<void(TDeviceContext)>& paint) = 0;
   virtual void SetForeground(TWindowHandle window) = 0;
   virtual TWindowHandle ActiveWindow() const = 0;
+  // The window of this thread that gets the keyboard's input, and moving it there.
+  virtual void FocusWindow(TWindowHandle window) = 0;
+  virtual TWindowHandle FocusedWindow() const = 0;
+  // Whether the key (VK_SHIFT, ...) was down when the message being handled was sent.
+  virtual bool IsKeyDown(std::uintptr_t key) const = 0;
   // The bounds of a top-level window with these styles whose client area is client: the client
   // area grown by the frame and caption the system draws around it.
   virtual TRect WindowRectAround(const TRect& client, std::uint32_t style,

@@ -228,6 +228,49 @@ TEST_F(FormsTest, ReturnInAnyOfItsWindowsClicksTheDefaultButton) {
   }
 }
 
+// A form that a close request may not close.
+class TStayingForm : public TForm {
+ public:
+  using TForm::TForm;
+  bool CloseQuery() override { return false; }
+};
+
+TEST_F(FormsTest, ACloseRequestHidesAFormAndKeepsItsWindowUnlessTheFormRefuses) {
+  TComponent owner(nullptr);
+  auto* form = new TForm(&owner);
+  auto* staying = new TStayingForm(&owner);
+  for (TForm* each : {form, static_cast<TForm*>(staying)}) {
+    each->Show();
+    // Alt+F4 on a form, as the system turns it into a close request.
+    Windowing().SendTo(each->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+  EXPECT_TRUE(Windowing().IsWindowHandle(form->Handle()));
+  EXPECT_FALSE(Windowing().IsWindowShown(form->Handle()));
+  EXPECT_TRUE(Windowing().IsWindowShown(staying->Handle()));
+  // The main form's request ends the program.
+  TSampleForm* mainForm = Application().CreateForm<TSampleForm>();
+  Windowing().SendTo(mainForm->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(HeadlessWindowing().PendingQuit(), 0);
+  EXPECT_EQ(Application().Run(), 0);
+}
+
+TEST_F(FormsTest, ACloseRequestEndsAModalFormAsCancelAndItOpensAgain) {
+  TComponent owner(nullptr);
+  auto* form = CreateOwnedForm<TSampleForm>(&owner);
+  auto* button = static_cast<TButton*>(form->FindComponent("Button1"));
+  HeadlessWindowing().SetIdleHook([&] {
+    Windowing().PostTo(form->Handle(), WM_CLOSE, 0, 0);
+    return true;
+  });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_FALSE(form->IsModal());
+  HeadlessWindowing().SetIdleHook([&] {
+    button->Click();
+    return false;
+  });
+  EXPECT_EQ(form->ShowModal(), 1);
+}
+
 TEST_F(FormsTest, ShowModalEndsWhenNothingMoreCanHappen) {
   TComponent owner(nullptr);
   auto* form = CreateOwnedForm<TSampleForm>(&owner);

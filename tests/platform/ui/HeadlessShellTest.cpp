@@ -125,6 +125,22 @@ TEST_F(HeadlessShellTest, WithoutAShellEveryCallFails) {
   EXPECT_TRUE(shell.NotifyIcon(NIM_ADD, Record(NIF_ICON, 10, "")));
 }
 
+TEST_F(HeadlessShellTest, TheCurrentProtocolIsKeptPerIconUntilTheIconGoes) {
+  EXPECT_FALSE(shell.UseCurrentProtocol(kWindow, 1)) << "no such icon";
+  shell.NotifyIcon(NIM_ADD, Record(NIF_ICON, 10, ""));
+  EXPECT_TRUE(shell.UseCurrentProtocol(kWindow, 1));
+  EXPECT_TRUE(shell.UsesCurrentProtocol(kWindow, 1));
+  EXPECT_EQ(shell.Calls().back().Message, NIM_SETVERSION);
+  EXPECT_EQ(shell.Calls().back().Data.hWnd, kWindow);
+  shell.NotifyIcon(NIM_DELETE, Record(0, 0, ""));
+  shell.NotifyIcon(NIM_ADD, Record(NIF_ICON, 10, ""));
+  EXPECT_FALSE(shell.UsesCurrentProtocol(kWindow, 1));
+
+  shell.SetKnowsCurrentProtocol(false);
+  EXPECT_FALSE(shell.UseCurrentProtocol(kWindow, 1));
+  EXPECT_FALSE(shell.Calls().back().Accepted);
+}
+
 TEST_F(HeadlessShellTest, ARestartedShellForgetsItsIconsAndTellsTheTopLevelWindows) {
   THeadlessWindowing& ws = HeadlessWindowing();
   ws.Reset();

@@ -327,7 +327,7 @@ TEST_F(HeadlessWindowingTest, TheScreenSaverStartsFromASystemCommandLeftToTheSys
   };
   // The system ignores the low four bits of a system command.
   const Case cases[] = {{WM_SYSCOMMAND, SC_SCREENSAVE | 0x2, 2},
-                        {WM_SYSCOMMAND, SC_CLOSE, 2},
+                        {WM_SYSCOMMAND, SC_MOVE, 2},
                         {WM_COMMAND, SC_SCREENSAVE, 2}};
   for (const Case& c : cases) {
     EXPECT_EQ(ws.DefaultHandling(other, {c.Msg, c.WParam, 0, 0}), 0);
@@ -339,6 +339,65 @@ TEST_F(HeadlessWindowingTest, TheScreenSaverStartsFromASystemCommandLeftToTheSys
   ws.EnableWindowHandle(form, false);
   ws.SendTo(form, WM_SYSCOMMAND, SC_SCREENSAVE, 0);
   EXPECT_EQ(ws.ScreenSaverStarts(), 2);
+}
+
+TEST_F(HeadlessWindowingTest, TheSystemClosesWindowsAndPressesButtonsAsWindowsDoes) {
+  const auto byDefault = [this](const std::string& name) {
+    return [this, name](TMessage& message) {
+      trace.emplace_back(name, message.Msg);
+      message.Result = ws.DefaultHandling(0, message);
+    };
+  };
+  const TWindowHandle form = ws.CreateWindowFor({}, byDefault("form"));
+  TCreateParams buttonParams;
+  buttonParams.WindowClass = "BUTTON";
+  buttonParams.Parent = form;
+  buttonParams.Id = 7;
+  const TWindowHandle button = ws.CreateWindowFor(buttonParams, byDefault("button"));
+  buttonParams.WindowClass = "EDIT";
+  const TWindowHandle edit = ws.CreateWindowFor(buttonParams, byDefault("edit"));
+
+  // Space pressed on a button: the parent hears of the click when it is released.
+  ws.SendTo(button, WM_KEYDOWN, VK_SPACE, 0);
+  ws.SendTo(edit, WM_KEYUP, VK_SPACE, 0);
+  ws.SendTo(button, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(ws.MessageLog().back(),
+            (THeadlessWindowing::LoggedMessage{form, WM_COMMAND, 7,
+                                               static_cast<std::intptr_t>(button), Sent}));
+  EXPECT_EQ(ws.SendTo(form, WM_QUERYENDSESSION, 0, 0), 1);
+  // The close command asks the window to close, and the request destroys it and its children.
+  trace.clear();
+  ws.SendTo(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(trace, (Trace{{"form", WM_SYSCOMMAND},
+                          {"form", WM_CLOSE},
+                          {"form", WM_DESTROY},
+                          {"button", WM_DESTROY},
+                          {"edit", WM_DESTROY}}));
+  EXPECT_FALSE(ws.IsWindowHandle(form));
+}
+
+TEST_F(HeadlessWindowingTest, TheFocusMovesWithNoticesAndGoesWithItsWindow) {
+  const TWindowHandle form = Create("form");
+  const TWindowHandle edit = Create("edit", form, WS_VISIBLE);
+  ws.ShowWindowHandle(form, SW_SHOW, false);
+  EXPECT_EQ(ws.FocusedWindow(), form) << "activated, the form takes the focus";
+  trace.clear();
+  ws.FocusWindow(edit);
+  ws.FocusWindow(edit);
+  EXPECT_EQ(trace, (Trace{{"form", WM_KILLFOCUS}, {"edit", WM_SETFOCUS}}));
+  EXPECT_EQ(ws.MessageLog().back(),
+            (THeadlessWindowing::LoggedMessage{edit, WM_SETFOCUS, form, 0, Sent}));
+  ws.ShowWindowHandle(form, SW_HIDE, false);
+  EXPECT_EQ(ws.FocusedWindow(), 0u);
+  ws.FocusWindow(edit);
+  ws.DestroyWindowHandle(form);
+  EXPECT_EQ(ws.FocusedWindow(), 0u);
+
+  EXPECT_FALSE(ws.IsKeyDown(VK_SHIFT));
+  ws.SetKeyDown(VK_SHIFT, true);
+  EXPECT_TRUE(ws.IsKeyDown(VK_SHIFT));
+  ws.SetKeyDown(VK_SHIFT, false);
+  EXPECT_FALSE(ws.IsKeyDown(VK_SHIFT));
 }
 
 TEST_F(HeadlessWindowingTest, ShowingIsLoggedAndAWindowIsShownOnlyWithItsParents) {

@@ -1,0 +1,66 @@
+#include "platform/backends/win32/Session.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+namespace qp {
+namespace {
+
+// Whether the desktop settings name a screen saver program: the policy's choice first, then the
+// user's. An empty value is the choice of none.
+bool ScreenSaverChosen() {
+  for (const wchar_t* key : {L"Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop",
+                             L"Control Panel\\Desktop"}) {
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key, L"SCRNSAVE.EXE",
+                     RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr, nullptr,
+                     &size) == ERROR_SUCCESS &&
+        size > sizeof(wchar_t)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TWin32Session::ClaimSingleInstance(const std::string& name) {
+  const std::string sessionName = "Local\\" + name;
+  const HANDLE mutex = CreateMutexA(nullptr, FALSE, sessionName.c_str());
+  const DWORD error = GetLastError();
+  if (mutex == nullptr) return error != ERROR_ACCESS_DENIED;
+  if (error != ERROR_ALREADY_EXISTS) return true;
+  CloseHandle(mutex);
+  return false;
+}
+
+bool TWin32Session::ScreenSaverConfigured() const {
+  // Windows reports the screen saver switched on even when the user chose none.
+  BOOL active = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &active, 0) && active &&
+         ScreenSaverChosen();
+}
+
+bool TWin32Session::LockWorkstation() {
+  return LockWorkStation() != FALSE;
+}
+
+std::string TWin32Session::UserSettingsFolder(const std::string& application) {
+  char roaming[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr,
+                              SHGFP_TYPE_CURRENT, roaming))) {
+    return {};
+  }
+  const std::string folder = std::string(roaming) + "\\" + application;
+  if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+    return {};
+  return folder + "\\";
+}
+
+TSession& Session() {
+  static TWin32Session session;
+  return session;
+}
+
+}  // namespace qp
