@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Sizes.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/backends/headless/Windowing.h"
 #include "platform/core/StringList.h"
@@ -67,11 +68,7 @@ void SwitchLanguage(benchmark::State& state) {
   state.SetItemsProcessed(2 * state.iterations() * state.range(0));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SwitchLanguage)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(SwitchLanguage)->Apply(Linear<benchmark::kMicrosecond>);
 
 void RebuildBaseEntries(benchmark::State& state) {
   TTranslatedList form(state.range(0));
@@ -80,11 +77,7 @@ void RebuildBaseEntries(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(RebuildBaseEntries)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(RebuildBaseEntries)->Apply(Linear<benchmark::kMicrosecond>);
 
 }  // namespace
 }  // namespace qp
