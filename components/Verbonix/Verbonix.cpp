@@ -31,6 +31,7 @@ const TClass& TVerbonix::ClassInfo() {
 
 TVerbonix::TVerbonix(TComponent* owner)
     : TVComboBox(owner), FLanguageFilter(std::make_unique<TStringList>()) {
+  ReceiveNotifications();
   FOwnerForm = dynamic_cast<TForm*>(owner);
   if (FOwnerForm == nullptr && owner != nullptr) FOwnerForm = dynamic_cast<TForm*>(owner->Owner());
   FProgramDir = ExtractFilePath(ProgramFileName());
