@@ -150,11 +150,11 @@ void TVerbonix::RebuildBaseEntries() {
 
 void TVerbonix::Notification(TComponent* component, TOperation operation) {
   TVComboBox::Notification(component, operation);
+  if (operation == opRemove) AdoptedRemoved(component);
   if (component == this || component->Name().empty()) return;
   const bool removed = operation == opRemove && !IsDestroying();
   const bool inserted = operation == opInsert && !IsLoading();
   if (!removed && !inserted) return;
-  if (removed && component == FAdoptOn) SetAdoptOn(nullptr);
   bool changed = false;
   for (int i = 1; i < FLanguages.Count(); ++i) {
     TLanguageEntry* entry = FLanguages.Items(i);

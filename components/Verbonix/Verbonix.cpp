@@ -44,8 +44,12 @@ TVerbonix::TVerbonix(TComponent* owner)
   FCurrentLanguage = kBaseLanguageName;
 }
 
-// The table frees every entry, the base language included.
-TVerbonix::~TVerbonix() = default;
+// The table frees every entry, the base language included; the menu items the engine made go
+// with it, out of their menus.
+TVerbonix::~TVerbonix() {
+  for (TComponent* control : FAdopted)
+    ReleaseSelector(control);
+}
 
 TStrings* TVerbonix::LanguageFilter() const {
   return FLanguageFilter.get();

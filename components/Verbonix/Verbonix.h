@@ -71,7 +71,9 @@ class TVerbonix : public TVComboBox {
   // A text for the form designer; the engine never reads it.
   const std::string& About() const { return FAbout; }
   void SetAbout(const std::string& about) { FAbout = about; }
-  // The control that lists the languages instead of the engine (Selectors.cpp); not owned.
+  // The control that lists the languages instead of the engine (Selectors.cpp); not owned. The
+  // engine follows it to its end, wherever it is owned, and lets go of every control it adopted
+  // when it goes itself.
   TComponent* AdoptOn() const { return FAdoptOn; }
   void SetAdoptOn(TComponent* value);
   // The first language of a form that no other form decides.
@@ -292,6 +294,11 @@ class TVerbonix : public TVComboBox {
 
   // The handler of the four adopted controls that list the languages as lines.
   void SelectorClick(TObject* sender);
+  // An adopted control that leaves the form or is freed.
+  void AdoptedRemoved(TComponent* component);
+  // Leaves a control the engine adopted with nothing of the engine: neither its handler nor its
+  // language entries.
+  void ReleaseSelector(TComponent* component);
   // Frees the menu items the engine made and a refill removed, but the one being clicked.
   void FreeRetiredItems();
 
@@ -328,6 +335,8 @@ class TVerbonix : public TVComboBox {
   std::string FLanguageFile;
   std::unique_ptr<TStringList> FLanguageFilter;
   TComponent* FAdoptOn = nullptr;
+  // Every control adopted so far that is still alive: it may still carry the engine's handler.
+  std::vector<TComponent*> FAdopted;
   std::vector<TMenuItem*> FRetiredItems;
   TMenuItem* FClickedItem = nullptr;
   bool FUpdateWindowsINI = false;
