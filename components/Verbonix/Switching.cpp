@@ -110,6 +110,7 @@ bool TVerbonix::ApplyLanguage(const std::string& requested) {
   if (requested == FCurrentLanguage) return true;
   FCurrentLanguage = requested;
   const TCursorScope hourglass(crHourGlass);
+  CatchUpWithForm();
   TListUpdates lists;
   bool failed = false;
 

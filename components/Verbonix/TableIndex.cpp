@@ -68,4 +68,20 @@ const std::vector<int>& TTableIndex::PositionsOfLanguage(const TLanguageTable& t
   return found == byLanguage_.end() ? kNone : found->second;
 }
 
+const std::vector<TLanguageEntry*>& TTableIndex::EntriesOfComponent(const TLanguageTable& table,
+                                                                    const std::string& name) const {
+  static const std::vector<TLanguageEntry*> kNone;
+  if (componentsVersion_ != table.Version()) {
+    byComponent_.clear();
+    for (int i = 1; i < table.Count(); ++i) {
+      TLanguageEntry* entry = table.Items(i);
+      if (entry != nullptr && (entry->Kind == ekProperty || entry->Kind == ekUnresolved))
+        byComponent_[entry->ComponentName].push_back(entry);
+    }
+    componentsVersion_ = table.Version();
+  }
+  const auto found = byComponent_.find(name);
+  return found == byComponent_.end() ? kNone : found->second;
+}
+
 }  // namespace qp

@@ -31,6 +31,11 @@ class TTableIndex {
   // The positions of the entries of a language, in table order; the caller checks each entry.
   const std::vector<int>& PositionsOfLanguage(const TLanguageTable& table,
                                               std::int32_t language) const;
+  // The property entries, bound or unresolved, whose component name is name (letter case
+  // counts), in table order; the caller checks each entry. Made only when asked, apart from the
+  // rest.
+  const std::vector<TLanguageEntry*>& EntriesOfComponent(const TLanguageTable& table,
+                                                         const std::string& name) const;
 
  private:
   struct TextKeyHash {
@@ -56,6 +61,8 @@ class TTableIndex {
   // Keyed by the text's key, without its "#"; each list in table order.
   mutable std::unordered_map<std::string, std::vector<TText>, TextKeyHash, std::equal_to<>> texts_;
   mutable std::unordered_map<std::int32_t, std::vector<int>> byLanguage_;
+  mutable std::uint64_t componentsVersion_ = ~std::uint64_t{0};
+  mutable std::unordered_map<std::string, std::vector<TLanguageEntry*>> byComponent_;
 };
 
 }  // namespace qp

@@ -30,10 +30,10 @@ const TClass& TVerbonix::ClassInfo() {
 }
 
 TVerbonix::TVerbonix(TComponent* owner)
-    : TVComboBox(owner), FLanguageFilter(std::make_unique<TStringList>()) {
+    : TVComboBox(owner),
+      FOwnerForm(FormOf(owner)),
+      FLanguageFilter(std::make_unique<TStringList>()) {
   ReceiveNotifications();
-  FOwnerForm = dynamic_cast<TForm*>(owner);
-  if (FOwnerForm == nullptr && owner != nullptr) FOwnerForm = dynamic_cast<TForm*>(owner->Owner());
   FProgramDir = ExtractFilePath(ProgramFileName());
   OnChange = TNotifyEvent(this, &TVerbonix::ListChange);
   auto base = NewEntry(ekLanguage);
@@ -49,6 +49,11 @@ TVerbonix::TVerbonix(TComponent* owner)
 TVerbonix::~TVerbonix() {
   for (TComponent* control : FAdopted)
     ReleaseSelector(control);
+}
+
+TForm* TVerbonix::FormOf(TComponent* owner) {
+  if (auto* form = dynamic_cast<TForm*>(owner)) return form;
+  return owner != nullptr ? dynamic_cast<TForm*>(owner->Owner()) : nullptr;
 }
 
 TStrings* TVerbonix::LanguageFilter() const {

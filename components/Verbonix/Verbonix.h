@@ -107,7 +107,9 @@ class TVerbonix : public TVComboBox {
   // The language table (EntryOperations.cpp).
   // Position 0 always holds the base language. Other code appends entries and reads positions
   // here; removing goes through RemoveEntry and ClearEntries, which keep position 0 and take a
-  // language's property entries along.
+  // language's property entries along. When components leave the form, their entries turn
+  // unresolved at once, but the component indexes of the others are brought up to date by the
+  // next switch or binding (RefreshEntries), once for all components that went.
   TLanguageTable& Languages() { return FLanguages; }
   const TLanguageTable& Languages() const { return FLanguages; }
 
@@ -154,7 +156,8 @@ class TVerbonix : public TVComboBox {
 
   // Binding the table to the form (EntryBinding.cpp).
   // Binds the property entries to the components at their indexes; entries whose component or
-  // property is missing become unresolved.
+  // property is missing become unresolved. Finds the components again by name first when some
+  // have left the form since the last binding.
   void ResolveEntries();
   // Finds the entries' components again by name.
   void ReindexEntries();
@@ -256,14 +259,18 @@ class TVerbonix : public TVComboBox {
   static void ShowFileError(const std::string& name, int code);
 
  protected:
-  // Turns the entries of a removed component unresolved and gives them back to a component of
-  // the same name that comes back.
+  // Turns the entries of a component that leaves the form unresolved and gives them back to a
+  // component of the same name that comes back. The language file is written then only while
+  // the form is designed: at run time, other forms and later runs still need those entries.
+  // Follows the engine to another form, and an adopted control to its end.
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
   class TFormComponents;
   struct TExpansion;
 
+  // The form an engine of that owner translates: the owner, or else the owner's owner.
+  static TForm* FormOf(TComponent* owner);
   bool IsBaseLanguageName(const std::string& name) const;
   // Frees the entry at a valid position. A language stays in place while its property entries
   // go, so that FindLanguage still finds it.
@@ -271,6 +278,12 @@ class TVerbonix : public TVComboBox {
 
   void ResolveEntries(const TFormComponents& components);
   void ReindexEntries(const TFormComponents& components);
+  // Binds the entries again when components have left the form since they were last bound.
+  void CatchUpWithForm();
+  void ComponentRemoved(const TComponent& component);
+  void ComponentInserted(const TComponent& component);
+  // The engine, or the component that owns it, moved to another owner.
+  void OwnerChanged(TOperation operation);
 
   // The text of the selected item; empty when none is selected.
   std::string SelectedText() const;
@@ -340,6 +353,8 @@ class TVerbonix : public TVComboBox {
   std::vector<TMenuItem*> FRetiredItems;
   TMenuItem* FClickedItem = nullptr;
   bool FUpdateWindowsINI = false;
+  // Components left the form since the entries were last bound.
+  bool FEntriesMoved = false;
   TDateTime FDataStamp = -1.0;
   std::int32_t FLanguageFileAge = 0;
   bool FLoadingLanguageFile = false;
