@@ -128,13 +128,14 @@ void TVerbonix::RebuildBaseEntries() {
   CatchUpWithForm();
   // Design values are made anew; stored program texts of the base language stay. The keys live
   // in one block of memory for the whole rebuild.
+  const bool fromForm = FShowsDesignValues;
   std::pmr::monotonic_buffer_resource memory;
   std::pmr::unordered_set<std::pmr::string> targets(&memory);
   const int stored = FLanguages.Count();
   for (int i = 0; i < stored; ++i) {
     const TLanguageEntry* entry = FLanguages.Items(i);
     if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != 0) continue;
-    if (entry->IsProgramText()) {
+    if (entry->IsProgramText() || !fromForm) {
       targets.insert(TargetText(*entry, &memory));
     } else {
       RemoveEntry(i);

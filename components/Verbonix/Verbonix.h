@@ -162,7 +162,9 @@ class TVerbonix : public TVComboBox {
   // Finds the entries' components again by name.
   void ReindexEntries();
   void RefreshEntries();
-  // Makes the design values (language 0) anew from the live form.
+  // Makes the design values (language 0) anew from the live form. A form that shows another
+  // language has no design values to show: the stored ones stay then, and only targets that have
+  // none take what the form shows, which no switch has changed.
   void RebuildBaseEntries();
 
   // The engine's own list (LanguageList.cpp): one item per listed language, carrying its entry.
@@ -249,7 +251,8 @@ class TVerbonix : public TVComboBox {
   bool SaveLanguageFile(const std::string& fileName, const std::string& section);
   // Merges the file's keys into the table, adding a language for every new section name, then
   // binds it. False when the file cannot be opened, a missing one included. A sub-index that is
-  // no number raises EConvertError; the keys merged until then stay.
+  // no number raises EConvertError; the keys merged until then stay. Records the file's age for
+  // the check of SetLanguage, as a ".LAN" load does.
   bool LoadIniLanguageFile(const std::string& fileName);
   // Writes every property entry under its language's name, key by key; keys that are not in the
   // table stay in the file. False when a write failed; the others are written all the same.
@@ -353,6 +356,8 @@ class TVerbonix : public TVComboBox {
   std::vector<TMenuItem*> FRetiredItems;
   TMenuItem* FClickedItem = nullptr;
   bool FUpdateWindowsINI = false;
+  // False once a language other than the base one is applied, until the base one is again.
+  bool FShowsDesignValues = true;
   // Components left the form since the entries were last bound.
   bool FEntriesMoved = false;
   TDateTime FDataStamp = -1.0;
