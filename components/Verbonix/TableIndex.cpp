@@ -16,7 +16,7 @@ void TTableIndex::Update(const TLanguageTable& table) const {
     if (entry->Kind == ekLanguage) {
       languages_.push_back({entry, i});
     } else if (i > 0 && entry->IsProgramText()) {
-      texts_[entry->PropertyName.substr(1)].push_back({entry->LanguageNo, entry});
+      texts_[entry->PropertyName.substr(1)].Add({entry->LanguageNo, entry});
     }
   }
   version_ = table.Version();
@@ -38,11 +38,25 @@ const TLanguageEntry* TTableIndex::FindText(const TLanguageTable& table, std::in
                                             std::string_view key) const {
   Update(table);
   const auto found = texts_.find(key);
-  if (found == texts_.end()) return nullptr;
-  for (const TText& text : found->second) {
-    if (text.LanguageNo == language && text.Entry->Kind == ekProperty) return text.Entry;
+  return found == texts_.end() ? nullptr : found->second.Find(language);
+}
+
+void TTableIndex::TTexts::Add(const TText& text) {
+  if (count_ < kNear) {
+    near_[count_++] = text;
+  } else {
+    far_.push_back(text);
   }
-  return nullptr;
+}
+
+const TLanguageEntry* TTableIndex::TTexts::Find(std::int32_t language) const {
+  const auto found = [language](const TText& text) {
+    return text.LanguageNo == language && text.Entry->Kind == ekProperty;
+  };
+  const auto near = std::find_if(near_.begin(), near_.begin() + count_, found);
+  if (near != near_.begin() + count_) return near->Entry;
+  const auto far = std::find_if(far_.begin(), far_.end(), found);
+  return far != far_.end() ? far->Entry : nullptr;
 }
 
 bool TTableIndex::IsLanguageEntry(const TLanguageTable& table, const void* object) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/Vcombbox.h"
@@ -187,6 +188,9 @@ class TVerbonix : public TVComboBox {
   // Program texts (TextLookup.cpp).
   // The text of key in the current language, expanded; the empty text when there is none.
   std::string LookupText(const std::string& key) const;
+  // The same without a new string: a view of the stored text when it refers to no other, or
+  // else of expanded, which then holds the expansion. Valid until the table or expanded change.
+  std::string_view LookupText(std::string_view key, std::string& expanded) const;
   // Text with every reference (a key between two ampersands) replaced by its text.
   std::string ExpandText(const std::string& text) const;
 
@@ -305,6 +309,8 @@ class TVerbonix : public TVComboBox {
   // Applies a pseudo-property: a regional setting or a command of the system menu.
   bool ApplyPseudoProperty(const std::string& name, const std::string& value);
 
+  // The program text of key in the current language; nullptr when there is none.
+  const TLanguageEntry* CurrentText(std::string_view key) const;
   std::string LookupText(const std::string& key, TExpansion& expansion) const;
   std::string ExpandText(const std::string& text, TExpansion& expansion) const;
 
