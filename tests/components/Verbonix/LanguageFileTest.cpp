@@ -391,19 +391,23 @@ TEST_F(LanguageFileTest, AnEngineWithALanguageFileIgnoresTheTableStoredWithItsFo
   EXPECT_TRUE(PropertiesOf(engine).empty());
 }
 
-// The file is shared with other forms and later runs: a program that runs keeps it as it is, and
-// only a designer, who saves what the form now holds, writes it.
-TEST_F(LanguageFileTest, ARemovedComponentRewritesTheLanguageFileOnlyWhileTheFormIsDesigned) {
+// The file is shared with other forms and later runs: a program that runs keeps it as it is when
+// components go or come, and only a designer, who saves what the form now holds, writes it.
+TEST_F(LanguageFileTest, AComponentThatGoesOrComesRewritesTheLanguageFileOnlyWhileDesigned) {
   const struct {
     const char* Name;
     bool (*Save)(TVerbonix&, const std::string&);
+    // An INI file keeps the keys that the table does not write.
+    bool KeepsUnwrittenKeys;
   } kinds[] = {
       {"LANG.LAN",
        [](TVerbonix& engine, const std::string& file) {
          return engine.SaveLanguageFile(file, engine.SectionName());
-       }},
+       },
+       false},
       {"lang.ini",
-       [](TVerbonix& engine, const std::string& file) { return engine.SaveIniLanguageFile(file); }},
+       [](TVerbonix& engine, const std::string& file) { return engine.SaveIniLanguageFile(file); },
+       true},
   };
   for (const auto& kind : kinds) {
     for (const bool designing : {false, true}) {
@@ -427,10 +431,24 @@ TEST_F(LanguageFileTest, ARemovedComponentRewritesTheLanguageFileOnlyWhileTheFor
       EXPECT_EQ(PropertiesOf(engine, ekUnresolved),
                 (std::vector<TStoredProperty>{{1, "One", "Label1", "Caption"},
                                               {0, "Eins", "Label1", "Caption"}}));
-      const std::string now = ReadFileText(file);
-      EXPECT_EQ(now.find("Two, changed") != std::string::npos, designing);
+      const auto fileHolds = [&](const char* text) {
+        return ReadFileText(file).find(text) != std::string::npos;
+      };
+      EXPECT_EQ(fileHolds("Two, changed"), designing);
+      EXPECT_EQ(fileHolds("Eins"), !designing || kind.KeepsUnwrittenKeys);
       if (!designing) {
-        EXPECT_EQ(now, saved);
+        EXPECT_EQ(ReadFileText(file), saved);
+      }
+
+      // A component of that name that comes back takes its entries again, and only a designer
+      // writes them back.
+      auto* again = new TLabel(nullptr);
+      again->SetName("Label1");
+      engine.OwnerForm()->InsertComponent(again);
+      EXPECT_TRUE(PropertiesOf(engine, ekUnresolved).empty());
+      EXPECT_TRUE(fileHolds("Eins"));
+      if (!designing) {
+        EXPECT_EQ(ReadFileText(file), saved);
       }
     }
   }
