@@ -163,8 +163,11 @@ bool TVerbonix::SaveIniLanguageFile(const std::string& fileName) {
 bool TVerbonix::LoadIniLanguageFile(const std::string& fileName) {
   const TCursorScope hourglass(crHourGlass);
   const std::string name = ExpandProgramDir(fileName);
+  // Taken before the file is read: a change while it is read shows at the next switch.
+  const std::int32_t age = FileAge(name);
   std::vector<std::string> sections;
   if (!ReadIniSectionNames(name, sections)) return false;
+  FLanguageFileAge = age;
   const TIniFile ini(ProfileFileName(name));
   TPropertyIndex index(FLanguages);
   for (const std::string& section : sections)
