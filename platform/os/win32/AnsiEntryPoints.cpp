@@ -122,19 +122,17 @@ DWORD WINAPI FormattedMessage(DWORD flags, LPCVOID source, DWORD messageId, DWOR
 
 }  // namespace
 
-extern "C" {
-__attribute__((used)) void* startupInfoSlot __asm__(QP_IMPORT_SLOT(GetStartupInfoA, 4)) =
-    reinterpret_cast<void*>(&StartupInfo);
-__attribute__((used)) void* moduleHandleSlot __asm__(QP_IMPORT_SLOT(GetModuleHandleA, 4)) =
-    reinterpret_cast<void*>(&ModuleHandle);
-__attribute__((used)) void* loadLibrarySlot __asm__(QP_IMPORT_SLOT(LoadLibraryA, 4)) =
-    reinterpret_cast<void*>(&LoadedLibrary);
-__attribute__((used)) void* createEventSlot __asm__(QP_IMPORT_SLOT(CreateEventA, 16)) =
-    reinterpret_cast<void*>(&NewEvent);
-__attribute__((used)) void* createSemaphoreSlot __asm__(QP_IMPORT_SLOT(CreateSemaphoreA, 16)) =
-    reinterpret_cast<void*>(&NewSemaphore);
-__attribute__((used)) void* debugOutputSlot __asm__(QP_IMPORT_SLOT(OutputDebugStringA, 4)) =
-    reinterpret_cast<void*>(&DebugOutput);
-__attribute__((used)) void* formatMessageSlot __asm__(QP_IMPORT_SLOT(FormatMessageA, 28)) =
-    reinterpret_cast<void*>(&FormattedMessage);
-}
+// The import slot of the system function name leads to replacement instead.
+#define QP_REPLACE(name, argumentBytes, replacement)                                           \
+  extern "C" {                                                                                 \
+  __attribute__((used)) void* replacement##Slot __asm__(QP_IMPORT_SLOT(name, argumentBytes)) = \
+      reinterpret_cast<void*>(&replacement);                                                   \
+  }
+
+QP_REPLACE(GetStartupInfoA, 4, StartupInfo)
+QP_REPLACE(GetModuleHandleA, 4, ModuleHandle)
+QP_REPLACE(LoadLibraryA, 4, LoadedLibrary)
+QP_REPLACE(CreateEventA, 16, NewEvent)
+QP_REPLACE(CreateSemaphoreA, 16, NewSemaphore)
+QP_REPLACE(OutputDebugStringA, 4, DebugOutput)
+QP_REPLACE(FormatMessageA, 28, FormattedMessage)
