@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/Describe.h"
+#include "platform/system/Utf8.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Menus.h"
@@ -16,6 +18,14 @@ namespace {
 TPoint AnchorPoint(std::uintptr_t wParam) {
   return {static_cast<std::int16_t>(wParam & 0xFFFF),
           static_cast<std::int16_t>((wParam >> 16) & 0xFFFF)};
+}
+
+// The first count characters of UTF-8 text; a malformed byte counts as one.
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+  std::string_view rest = text;
+  for (; count > 0 && !rest.empty(); --count)
+    rest.remove_prefix(DecodeUtf8(rest).Length);
+  return text.substr(0, text.size() - rest.size());
 }
 
 bool IsTaskbarCreated(std::uint32_t msg) {
@@ -84,7 +94,7 @@ void TTrayIcon::SetIcon(TIcon* icon) {
 }
 
 void TTrayIcon::SetToolTip(const std::string& toolTip) {
-  toolTip_ = toolTip.substr(0, kMaxToolTipLength);
+  toolTip_ = FirstCharacters(toolTip, kMaxToolTipLength);
   ModifyIcon();
 }
 

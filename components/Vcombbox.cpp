@@ -144,12 +144,6 @@ void TVComboBox::WndProc(TMessage& message) {
   if (message.Msg == WM_SIZE) SetHeight(static_cast<std::int32_t>((message.LParam >> 16) & 0xFFFF));
 }
 
-void TVComboBox::CreateParams(TCreateParams& params) {
-  TCustomComboBox::CreateParams(params);
-  // The box's own two bits on top of the owner-drawn list's: the low bits read 0x17.
-  params.Style |= 0x2 | 0x4;
-}
-
 void TVComboBox::FitHeightToItems() {
   // Bypasses the Height writer, which does nothing at run time.
   if (!IsDesigning()) SetBounds(Left(), Top(), Width(), ItemHeight() + kFrameHeight);

@@ -80,7 +80,6 @@ class TVComboBox : public TCustomComboBox {
   void WndProc(TMessage& message) override;
 
  protected:
-  void CreateParams(TCreateParams& params) override;
   void DropDown() override;
 
  private:

@@ -9,12 +9,13 @@
 
 namespace qp {
 
-// The system's profile (INI) file functions. Windows runs its own; elsewhere the platform reads
-// and writes the files the same way (see IniText.h), but a changed value is written into the file
-// as it stands, where the Windows functions may rewrite the whole file. A file name without a
-// directory part names a file in the Windows directory on Windows and in the current directory
-// elsewhere. Every text ends at its first NUL, as it does for the system. A missing file reads as
-// one without sections.
+// Profile (INI) files, read and written as the Windows profile functions read and write them
+// (see IniText.h), by the platform itself on every system: a file's bytes mean the same
+// everywhere, and it keeps text of any script as the UTF-8 it is given, where the system's
+// functions would write letters outside the ANSI code page as "?". A changed value is written
+// into the file as it stands, where the Windows functions may rewrite the whole file. A file name
+// without a directory part names a file in the current directory. Every text ends at its first
+// NUL, as it does for the system. A missing file reads as one without sections.
 
 // Copies the value of key in section into buffer, or defaultValue when the file, section or key
 // is missing (see CopyProfileValue and CopyProfileDefault). Returns the characters copied.

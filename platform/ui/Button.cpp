@@ -26,7 +26,7 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
 void TButton::SetDefault(bool isDefault) {
   if (isDefault == default_) return;
   default_ = isDefault;
-  if (HandleAllocated()) Windowing().SendTo(Handle(), BM_SETSTYLE, ButtonStyle(), 1);
+  if (HandleAllocated()) Windowing().SetDefaultButton(Handle(), isDefault);
 }
 
 void TButton::Click() {
@@ -47,11 +47,7 @@ void TButton::WndProc(TMessage& message) {
 void TButton::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.WindowClass = "BUTTON";
-  params.Style |= ButtonStyle();
-}
-
-std::uint32_t TButton::ButtonStyle() const {
-  return default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  params.ButtonKind = default_ ? TButtonKind::DefaultPush : TButtonKind::Push;
 }
 
 TForm* TButton::ParentForm() const {

@@ -32,21 +32,13 @@ class TButton : public TWinControl {
   void CreateParams(TCreateParams& params) override;
 
  private:
-  std::uint32_t ButtonStyle() const;
   TForm* ParentForm() const;
 
   bool default_ = false;
   TModalResult modalResult_ = mrNone;
 };
 
-// Button messages and notifications.
-constexpr std::uint32_t BM_SETCHECK = 0x00F1;
-constexpr std::uint32_t BM_SETSTYLE = 0x00F4;
+// The notification of a button window that the user clicked.
 constexpr std::uint32_t BN_CLICKED = 0;
-constexpr std::uintptr_t BST_UNCHECKED = 0;
-constexpr std::uintptr_t BST_CHECKED = 1;
-constexpr std::uint32_t BS_PUSHBUTTON = 0x0000;
-constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x0001;
-constexpr std::uint32_t BS_RADIOBUTTON = 0x0004;
 
 }  // namespace qp

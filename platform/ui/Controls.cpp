@@ -257,8 +257,8 @@ void TWinControl::WndProc(TMessage& message) {
       }
       break;
     case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const TDrawItemStruct*>(message.LParam);
-      if (TWinControl* child = ControlOfWindow(item->hwndItem)) {
+      const auto* item = reinterpret_cast<const TDrawItemParams*>(message.LParam);
+      if (TWinControl* child = ControlOfWindow(item->Control)) {
         TMessage reflected{CN_DRAWITEM, message.WParam, message.LParam, 0};
         child->WndProc(reflected);
         message.Result = 1;
@@ -268,10 +268,10 @@ void TWinControl::WndProc(TMessage& message) {
     }
     case WM_MEASUREITEM: {
       // Sent while the child's window is still being created, so it is found by identifier.
-      const auto* item = reinterpret_cast<const TMeasureItemStruct*>(message.LParam);
+      const auto* item = reinterpret_cast<const TMeasureItemParams*>(message.LParam);
       for (TControl* control : controls_) {
         auto* child = dynamic_cast<TWinControl*>(control);
-        if (child != nullptr && child->windowId_ == item->CtlID) {
+        if (child != nullptr && child->windowId_ == item->ControlId) {
           TMessage reflected{CN_MEASUREITEM, message.WParam, message.LParam, 0};
           child->WndProc(reflected);
           message.Result = 1;
@@ -322,12 +322,9 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.Caption = Text();
   params.Bounds = WindowBounds();
   params.Id = windowId_;
-  if (Parent() != nullptr) {
-    params.Parent = Parent()->Handle();
-    params.Style = 0x40000000;  // WS_CHILD
-  }
-  if (Visible()) params.Style |= 0x10000000;   // WS_VISIBLE
-  if (!Enabled()) params.Style |= 0x08000000;  // WS_DISABLED
+  if (Parent() != nullptr) params.Parent = Parent()->Handle();
+  params.Visible = Visible();
+  params.Enabled = Enabled();
 }
 
 void TWinControl::CreateWnd() {

@@ -163,6 +163,8 @@ class TWinControl : public TControl {
   void TextChanged() override;
   // The bounds the control's window is created and kept with.
   virtual TRect WindowBounds() const { return BoundsRect(); }
+  // The edge of a field the user types or chooses in: sunken with Ctl3D, a line without.
+  TWindowBorder FieldBorder() const { return ctl3D_ ? TWindowBorder::Sunken : TWindowBorder::Line; }
   // Draws a window of the program's own class on dc, its client area: the windowless controls
   // it holds, in their order. The system erased the background before.
   virtual void PaintWindow(TDeviceContext dc);

@@ -1,19 +1,10 @@
 #include "platform/ui/Edit.h"
 
-#include <algorithm>
-
 #include "platform/core/Describe.h"
 #include "platform/ui/MessageParams.h"
 #include "platform/ui/Messages.h"
 
 namespace qp {
-namespace {
-
-constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
-constexpr std::uint32_t WS_BORDER = 0x00800000;
-constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
-
-}  // namespace
 
 const TClass& TEdit::ClassInfo() {
   static const TClass info{Describe<TEdit, TWinControl>("TEdit")
@@ -47,7 +38,7 @@ void TEdit::WndProc(TMessage& message) {
 void TEdit::TextEdited() {
   // The system reports every change of the window's text, also the one that SetText made; that
   // one finds the text already known.
-  std::string edited = WindowText();
+  std::string edited = Windowing().WindowCaption(Handle());
   if (edited == text_) return;
   text_ = std::move(edited);
   Change();
@@ -56,27 +47,11 @@ void TEdit::TextEdited() {
 void TEdit::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.WindowClass = "EDIT";
-  params.Style |= ES_AUTOHSCROLL;
-  if (Ctl3D()) {
-    params.ExStyle |= WS_EX_CLIENTEDGE;
-  } else {
-    params.Style |= WS_BORDER;
-  }
+  params.Border = FieldBorder();
 }
 
 void TEdit::Change() {
   OnChange(this);
-}
-
-std::string TEdit::WindowText() {
-  const TWindowHandle window = Handle();
-  const auto length =
-      std::max<std::intptr_t>(Windowing().SendTo(window, WM_GETTEXTLENGTH, 0, 0), 0);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const std::intptr_t copied = Windowing().SendTo(window, WM_GETTEXT, text.size(),
-                                                  reinterpret_cast<std::intptr_t>(text.data()));
-  text.resize(static_cast<std::size_t>(std::clamp<std::intptr_t>(copied, 0, length)));
-  return text;
 }
 
 }  // namespace qp

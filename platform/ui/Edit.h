@@ -30,7 +30,6 @@ class TEdit : public TWinControl {
 
  private:
   void TextEdited();
-  std::string WindowText();
 };
 
 // Edit notifications.

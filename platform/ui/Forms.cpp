@@ -15,14 +15,6 @@
 namespace qp {
 namespace {
 
-constexpr std::uint32_t WS_CAPTION = 0x00C00000;
-constexpr std::uint32_t WS_SYSMENU = 0x00080000;
-constexpr std::uint32_t WS_THICKFRAME = 0x00040000;
-constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000;
-constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000;
-constexpr std::uint32_t WS_POPUP = 0x80000000;
-constexpr std::uint32_t WS_EX_DLGMODALFRAME = 0x00000001;
-
 // While a form is modal, the program's other windows that the user could reach take no input:
 // the shown and enabled top-level windows of the thread are disabled, and enabled again when the
 // modal loop ends.
@@ -47,6 +39,22 @@ class TDisabledWindows {
  private:
   std::vector<TWindowHandle> disabled_;
 };
+
+TWindowFrame FrameOf(TFormBorderStyle style) {
+  switch (style) {
+    case TFormBorderStyle::bsNone:
+      return TWindowFrame::None;
+    case TFormBorderStyle::bsSizeable:
+      return TWindowFrame::Sizeable;
+    case TFormBorderStyle::bsDialog:
+      return TWindowFrame::Dialog;
+    case TFormBorderStyle::bsSingle:
+    case TFormBorderStyle::bsToolWindow:
+    case TFormBorderStyle::bsSizeToolWin:
+      break;
+  }
+  return TWindowFrame::Single;
+}
 
 }  // namespace
 
@@ -191,25 +199,22 @@ void TForm::WndProc(TMessage& message) {
 
 void TForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
-  params.Style &= ~WS_VISIBLE;  // shown only through Show
-  params.Style |= WS_POPUP;
+  params.Visible = false;  // shown only through Show
   // Owned by the application's hidden window, a form gets no taskbar button of its own.
   if (Parent() == nullptr) params.Owner = Application().Handle();
-  if (borderStyle_ != TFormBorderStyle::bsNone) params.Style |= WS_CAPTION;
-  if (borderStyle_ == TFormBorderStyle::bsSizeable) params.Style |= WS_THICKFRAME;
-  if (borderStyle_ == TFormBorderStyle::bsDialog) params.ExStyle |= WS_EX_DLGMODALFRAME;
+  params.Frame = FrameOf(borderStyle_);
   // An empty set of border icons leaves the form without system menu and caption buttons.
   if (borderIcons_.Contains(TBorderIcon::biSystemMenu)) {
-    params.Style |= WS_SYSMENU;
+    params.SystemMenu = true;
     if (borderStyle_ != TFormBorderStyle::bsDialog) {
-      if (borderIcons_.Contains(TBorderIcon::biMinimize)) params.Style |= WS_MINIMIZEBOX;
-      if (borderIcons_.Contains(TBorderIcon::biMaximize)) params.Style |= WS_MAXIMIZEBOX;
+      params.MinimizeBox = borderIcons_.Contains(TBorderIcon::biMinimize);
+      params.MaximizeBox = borderIcons_.Contains(TBorderIcon::biMaximize);
     }
   }
   // A designed client size wins over the designed outer size: the frame differs between systems.
   if (clientWidth_ > 0 && clientHeight_ > 0) {
     const TRect client{Left(), Top(), Left() + clientWidth_, Top() + clientHeight_};
-    const TRect outer = Windowing().WindowRectAround(client, params.Style, params.ExStyle);
+    const TRect outer = Windowing().WindowRectAround(client, params);
     SetBounds(Left(), Top(), outer.Width(), outer.Height());
     params.Bounds = BoundsRect();
   }

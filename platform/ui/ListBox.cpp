@@ -4,17 +4,6 @@
 #include "platform/ui/MessageParams.h"
 
 namespace qp {
-namespace {
-
-constexpr std::uint32_t LBS_NOTIFY = 0x0001;
-constexpr std::uint32_t LBS_SORT = 0x0002;
-constexpr std::uint32_t LBS_HASSTRINGS = 0x0040;
-constexpr std::uint32_t LBS_NOINTEGRALHEIGHT = 0x0100;
-constexpr std::uint32_t WS_VSCROLL = 0x00200000;
-constexpr std::uint32_t WS_BORDER = 0x00800000;
-constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
-
-}  // namespace
 
 const TClass& TListBox::ClassInfo() {
   static const TClass info{Describe<TListBox, TWinControl>("TListBox")
@@ -42,9 +31,7 @@ void TListBox::SetItems(TStrings* items) {
 void TListBox::SetItemIndex(std::int32_t index) {
   if (index < -1 || index >= items_->Count()) index = -1;
   itemIndex_ = index;
-  if (HandleAllocated()) {
-    Windowing().SendTo(Handle(), LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
-  }
+  if (HandleAllocated()) Windowing().SelectLine(Handle(), index);
 }
 
 void TListBox::SetSorted(bool sorted) {
@@ -63,7 +50,7 @@ void TListBox::WndProc(TMessage& message) {
 }
 
 void TListBox::SelectionChanged() {
-  const auto selected = static_cast<std::int32_t>(Windowing().SendTo(Handle(), LB_GETCURSEL, 0, 0));
+  const std::int32_t selected = Windowing().SelectedLine(Handle());
   itemIndex_ = selected >= 0 && selected < items_->Count() ? selected : -1;
   Click();
 }
@@ -71,13 +58,9 @@ void TListBox::SelectionChanged() {
 void TListBox::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.WindowClass = "LISTBOX";
-  params.Style |= WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
-  if (sorted_) params.Style |= LBS_SORT;
-  if (Ctl3D()) {
-    params.ExStyle |= WS_EX_CLIENTEDGE;
-  } else {
-    params.Style |= WS_BORDER;
-  }
+  params.VerticalScrollBar = true;
+  params.Sorted = sorted_;
+  params.Border = FieldBorder();
 }
 
 void TListBox::CreateWnd() {
@@ -92,13 +75,7 @@ void TListBox::ItemsChanged() {
 
 void TListBox::PushItems() {
   if (!HandleAllocated()) return;
-  const TWindowHandle window = Handle();
-  Windowing().SendTo(window, LB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < items_->Count(); ++i) {
-    const std::string line = items_->Strings(i);
-    Windowing().SendTo(window, LB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(line.c_str()));
-  }
-  Windowing().SendTo(window, LB_SETCURSEL, static_cast<std::uintptr_t>(itemIndex_), 0);
+  items_->ShowIn(Handle(), itemIndex_);
 }
 
 }  // namespace qp

@@ -46,11 +46,7 @@ class TListBox : public TWinControl {
   bool sorted_ = false;
 };
 
-// List box messages and notifications.
-constexpr std::uint32_t LB_ADDSTRING = 0x0180;
-constexpr std::uint32_t LB_RESETCONTENT = 0x0184;
-constexpr std::uint32_t LB_SETCURSEL = 0x0186;
-constexpr std::uint32_t LB_GETCURSEL = 0x0188;
+// The notification of a list box window whose line the user chose.
 constexpr std::uint32_t LBN_SELCHANGE = 1;
 
 }  // namespace qp

@@ -42,7 +42,7 @@ class TGroupButton final : public TWinControl {
   void CreateParams(TCreateParams& params) override {
     TWinControl::CreateParams(params);
     params.WindowClass = "BUTTON";
-    params.Style |= BS_RADIOBUTTON;
+    params.ButtonKind = TButtonKind::Radio;
   }
 
   void CreateWnd() override {
@@ -51,9 +51,7 @@ class TGroupButton final : public TWinControl {
   }
 
  private:
-  void PushChecked() {
-    Windowing().SendTo(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
+  void PushChecked() { Windowing().SetButtonChecked(Handle(), checked_); }
 
   std::function<void()> clicked_;
   bool checked_ = false;

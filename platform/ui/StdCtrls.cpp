@@ -10,16 +10,6 @@
 namespace qp {
 namespace {
 
-constexpr std::uint32_t CBS_SIMPLE = 0x0001;
-constexpr std::uint32_t CBS_DROPDOWN = 0x0002;
-constexpr std::uint32_t CBS_DROPDOWNLIST = 0x0003;
-constexpr std::uint32_t CBS_OWNERDRAWFIXED = 0x0010;
-constexpr std::uint32_t CBS_OWNERDRAWVARIABLE = 0x0020;
-constexpr std::uint32_t CBS_AUTOHSCROLL = 0x0040;
-constexpr std::uint32_t CBS_SORT = 0x0100;
-constexpr std::uint32_t CBS_HASSTRINGS = 0x0200;
-constexpr std::uint32_t WS_VSCROLL = 0x00200000;
-
 bool IsListStyle(TComboBoxStyle style) {
   return style != TComboBoxStyle::csDropDown && style != TComboBoxStyle::csSimple;
 }
@@ -72,8 +62,7 @@ void TCustomComboBox::SetItemIndex(std::int32_t index) {
   if (index < -1 || index >= items_->Count()) index = -1;
   itemIndex_ = index;
   if (IsListStyle(style_)) text_ = index >= 0 ? items_->Strings(index) : std::string();
-  if (HandleAllocated())
-    Windowing().SendTo(Handle(), CB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
+  if (HandleAllocated()) Windowing().SelectLine(Handle(), index);
 }
 
 void TCustomComboBox::SetText(const std::string& text) {
@@ -94,9 +83,7 @@ void TCustomComboBox::SetStyle(TComboBoxStyle style) {
 void TCustomComboBox::SetItemHeight(std::int32_t height) {
   if (height <= 0 || height == itemHeight_) return;
   itemHeight_ = height;
-  if (HandleAllocated()) {
-    Windowing().SendTo(Handle(), CB_SETITEMHEIGHT, 0, height);
-  }
+  if (HandleAllocated()) Windowing().SetLineHeight(Handle(), height);
 }
 
 void TCustomComboBox::SetSorted(bool sorted) {
@@ -112,11 +99,10 @@ void TCustomComboBox::WndProc(TMessage& message) {
       HandleNotification(NotificationCode(message));
       return;
     case CN_DRAWITEM:
-      PaintItem(*reinterpret_cast<const TDrawItemStruct*>(message.LParam));
+      PaintItem(*reinterpret_cast<const TDrawItemParams*>(message.LParam));
       return;
     case CN_MEASUREITEM:
-      reinterpret_cast<TMeasureItemStruct*>(message.LParam)->itemHeight =
-          static_cast<std::uint32_t>(itemHeight_);
+      reinterpret_cast<TMeasureItemParams*>(message.LParam)->Height = itemHeight_;
       return;
     default:
       TWinControl::WndProc(message);
@@ -126,25 +112,27 @@ void TCustomComboBox::WndProc(TMessage& message) {
 void TCustomComboBox::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.WindowClass = "COMBOBOX";
-  params.Style |= WS_VSCROLL | CBS_AUTOHSCROLL | CBS_HASSTRINGS;
+  params.VerticalScrollBar = true;
+  params.Sorted = sorted_;
   switch (style_) {
     case TComboBoxStyle::csDropDown:
-      params.Style |= CBS_DROPDOWN;
+      params.ComboKind = TComboKind::DropDown;
       break;
     case TComboBoxStyle::csSimple:
-      params.Style |= CBS_SIMPLE;
+      params.ComboKind = TComboKind::Simple;
       break;
     case TComboBoxStyle::csDropDownList:
-      params.Style |= CBS_DROPDOWNLIST;
+      params.ComboKind = TComboKind::DropDownList;
       break;
     case TComboBoxStyle::csOwnerDrawFixed:
-      params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED;
+      params.ComboKind = TComboKind::DropDownList;
+      params.OwnerDraw = TOwnerDraw::Fixed;
       break;
     case TComboBoxStyle::csOwnerDrawVariable:
-      params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE;
+      params.ComboKind = TComboKind::DropDownList;
+      params.OwnerDraw = TOwnerDraw::Variable;
       break;
   }
-  if (sorted_) params.Style |= CBS_SORT;
 }
 
 TRect TCustomComboBox::WindowBounds() const {
@@ -178,21 +166,13 @@ void TCustomComboBox::ItemsChanged() {
 }
 
 void TCustomComboBox::PushItems() {
-  if (!HandleAllocated()) return;
-  const TWindowHandle window = Handle();
-  Windowing().SendTo(window, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < items_->Count(); ++i) {
-    const std::string line = items_->Strings(i);
-    Windowing().SendTo(window, CB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(line.c_str()));
-  }
-  Windowing().SendTo(window, CB_SETCURSEL, static_cast<std::uintptr_t>(itemIndex_), 0);
+  if (HandleAllocated()) items_->ShowIn(Handle(), itemIndex_);
 }
 
 void TCustomComboBox::HandleNotification(std::uint32_t code) {
   switch (code) {
     case CBN_SELCHANGE: {
-      const auto selected =
-          static_cast<std::int32_t>(Windowing().SendTo(Handle(), CB_GETCURSEL, 0, 0));
+      const std::int32_t selected = Windowing().SelectedLine(Handle());
       itemIndex_ = selected >= 0 && selected < items_->Count() ? selected : -1;
       if (itemIndex_ >= 0) text_ = items_->Strings(itemIndex_);
       Click();
@@ -210,24 +190,21 @@ void TCustomComboBox::HandleNotification(std::uint32_t code) {
   }
 }
 
-void TCustomComboBox::PaintItem(const TDrawItemStruct& item) {
-  TOwnerDrawState state = TOwnerDrawState::FromMask(item.itemState & 0x1F);
-  const TRect rect{item.rcItem[0], item.rcItem[1], item.rcItem[2], item.rcItem[3]};
-  const auto index = static_cast<std::int32_t>(item.itemID);
-  canvas_->SetHandle(item.hDC);
+void TCustomComboBox::PaintItem(const TDrawItemParams& item) {
+  canvas_->SetHandle(item.DC);
   canvas_->SetFont(Font());
   canvas_->Brush()->SetStyle(bsSolid);
   canvas_->Brush()->SetColor(Color());
-  if (index >= 0 && state.Contains(odSelected)) {
+  if (item.Index >= 0 && item.State.Contains(odSelected)) {
     canvas_->Brush()->SetColor(clHighlight);
     canvas_->Font()->SetColor(clHighlightText);
   }
-  if (index >= 0 && index < items_->Count()) {
-    DrawItem(index, rect, state);
+  if (item.Index >= 0 && item.Index < items_->Count()) {
+    DrawItem(item.Index, item.Rect, item.State);
   } else {
-    canvas_->FillRect(rect);
+    canvas_->FillRect(item.Rect);
   }
-  if (state.Contains(odFocused)) canvas_->DrawFocusRect(rect);
+  if (item.State.Contains(odFocused)) canvas_->DrawFocusRect(item.Rect);
   canvas_->SetHandle(0);
 }
 

@@ -71,7 +71,7 @@ class TCustomComboBox : public TWinControl {
   void ItemsChanged();
   void PushItems();
   void HandleNotification(std::uint32_t code);
-  void PaintItem(const TDrawItemStruct& item);
+  void PaintItem(const TDrawItemParams& item);
 
   std::unique_ptr<TControlStrings> items_;
   std::unique_ptr<TCanvas> canvas_;
@@ -89,12 +89,7 @@ class TComboBox : public TCustomComboBox {
   const TClass& ClassType() const override { return ClassInfo(); }
 };
 
-// Combo box messages and notifications.
-constexpr std::uint32_t CB_GETCURSEL = 0x0147;
-constexpr std::uint32_t CB_ADDSTRING = 0x0143;
-constexpr std::uint32_t CB_RESETCONTENT = 0x014B;
-constexpr std::uint32_t CB_SETCURSEL = 0x014E;
-constexpr std::uint32_t CB_SETITEMHEIGHT = 0x0153;
+// Combo box notifications.
 constexpr std::uint32_t CBN_SELCHANGE = 1;
 constexpr std::uint32_t CBN_EDITCHANGE = 5;
 constexpr std::uint32_t CBN_DROPDOWN = 7;

@@ -67,5 +67,24 @@ TEST_F(SettingsTest, AreWrittenAndReadInTheUsersFolderByTheProgram) {
   EXPECT_EQ(MainForm->Verbonix1->CurrentLanguage(), "Englisch");
 }
 
+TEST_F(SettingsTest, KeepALanguageOfAnyScriptInAFolderOfAnyName) {
+  const std::string folder = userFolder_.Path() + "/Łódź-Ωmega/";
+  HeadlessSession().SetUserFolder(folder);
+  RefuseTheProgramFolder();
+  OpenSettings();
+  ASSERT_TRUE(SettingsIni->WriteString("Common", "Language", "日本語"));
+
+  const std::string file = folder + "Quietpane/QUIETPANE.INI";
+  EXPECT_EQ(SettingsIni->FileName(), file);
+  EXPECT_EQ(TIniFile(file).ReadString("Common", "Language", ""), "日本語");
+  // The file holds the name as UTF-8, read through the platform's file calls.
+  const THandleResult opened = FileOpen(file, TFileAccess::Read, TFileShare::DenyNone);
+  ASSERT_EQ(opened.Error, FileError::Success);
+  std::string bytes(64, '\0');
+  bytes.resize(FileRead(opened.Handle, bytes.data(), bytes.size()).Count);
+  FileClose(opened.Handle);
+  EXPECT_EQ(bytes, "[Common]\r\nLanguage=日本語\r\n");
+}
+
 }  // namespace
 }  // namespace qp

@@ -84,9 +84,6 @@ TEST_F(TrayIconTest, FillsTheRecordAsTheShellExpectsIt) {
   tray->SetActive(true);
   const TNotifyIconData& data = HeadlessShell().Calls().front().Data;
   EXPECT_EQ(data.cbSize, sizeof(TNotifyIconData));
-  if (sizeof(void*) == 4) {
-    EXPECT_EQ(sizeof(TNotifyIconData), 88u);
-  }
   EXPECT_EQ(data.hWnd, tray->WindowHandle());
   EXPECT_EQ(data.uID, 0u);
   // Message, icon and tip, and the tip shown under the shell's current protocol.
@@ -107,6 +104,14 @@ TEST_F(TrayIconTest, ToolTipsKeepTheirFirst62Characters) {
     EXPECT_EQ(tray.ToolTip().size(), c.Kept);
     EXPECT_EQ(std::string(tray.IconData().szTip).size(), c.Kept);
   }
+  // Characters of any script, however many bytes each takes, and the record holds them all.
+  std::string kana;
+  for (int i = 0; i < 63; ++i)
+    kana += "\xE3\x81\x82";
+  TTrayIcon tray(&form);
+  tray.SetToolTip(kana);
+  EXPECT_EQ(tray.ToolTip(), kana.substr(0, 62 * 3));
+  EXPECT_EQ(tray.IconData().szTip, tray.ToolTip());
 }
 
 TEST_F(TrayIconTest, ActiveAddsAndDeletesOnlyOnChange) {

@@ -72,23 +72,14 @@ class VComboBoxTest : public ControlTest {
 
   // What the system sends the parent to have one item painted; answers what went on the item.
   static std::vector<TDrawing> PaintOn(TVComboBox& target, std::int32_t index,
-                                       std::uint32_t state = 0, TRect rect = kItem) {
+                                       TOwnerDrawState state = {}, TRect rect = kItem) {
     HeadlessGraphics().ClearDrawings();
-    TDrawItemStruct item{};
-    item.CtlType = 3;
-    item.itemID = static_cast<std::uint32_t>(index);
-    item.itemState = state;
-    item.hwndItem = target.Handle();
-    item.hDC = kDC;
-    item.rcItem[0] = rect.Left;
-    item.rcItem[1] = rect.Top;
-    item.rcItem[2] = rect.Right;
-    item.rcItem[3] = rect.Bottom;
+    TDrawItemParams item{target.Handle(), index, rect, state, kDC};
     Windowing().SendTo(target.Parent()->Handle(), WM_DRAWITEM, 0,
                        reinterpret_cast<std::intptr_t>(&item));
     return HeadlessGraphics().DrawingsOn(kDC);
   }
-  std::vector<TDrawing> Paint(std::int32_t index, std::uint32_t state = 0, TRect rect = kItem) {
+  std::vector<TDrawing> Paint(std::int32_t index, TOwnerDrawState state = {}, TRect rect = kItem) {
     return PaintOn(*box, index, state, rect);
   }
 
@@ -171,7 +162,7 @@ TEST_F(VComboBoxTest, PlacesIconAndTextByAlignmentAndSize) {
     box->SetAlignIcon(c.Icon);
     box->SetAlignText(c.Text);
     box->SetResizeIcon(c.Resize);
-    const std::vector<TDrawing> drawn = Paint(0, 0, c.Item);
+    const std::vector<TDrawing> drawn = Paint(0, {}, c.Item);
     if (c.Resize) {
       const auto stretched = Find(drawn, TDrawingKind::StretchBitmap);
       ASSERT_TRUE(stretched);
@@ -221,7 +212,7 @@ TEST_F(VComboBoxTest, AnItemWithoutAShownIconIsPlacedAsTextOnly) {
 TEST_F(VComboBoxTest, ASelectedItemKeepsTheBoxColourBehindItsIcon) {
   box->SetShowIcons(true);
   box->SetItemIcon(1, icon.get());
-  Paint(1, ODS_SELECTED | ODS_FOCUS);
+  Paint(1, {odSelected, odFocused});
   const std::vector<TDrawing> drawn = HeadlessGraphics().Drawings();
   ASSERT_EQ(drawn.size(), 6u);
   EXPECT_EQ(drawn[0].Color, clHighlight);
@@ -284,8 +275,10 @@ TEST_F(VComboBoxTest, CreatesAnOwnerDrawnListWindow) {
     box->SetSorted(sorted);
     const TCreateParams& params = WindowOf(*box).Params;
     EXPECT_EQ(params.WindowClass, "COMBOBOX");
-    EXPECT_EQ(params.Style & 0x1FF, sorted ? 0x157u : 0x057u);
-    EXPECT_EQ(params.Style & 0x10000000, 0u) << "created hidden";
+    EXPECT_EQ(params.ComboKind, TComboKind::DropDownList);
+    EXPECT_EQ(params.OwnerDraw, TOwnerDraw::Fixed);
+    EXPECT_EQ(params.Sorted, sorted);
+    EXPECT_FALSE(params.Visible) << "created hidden";
   }
 }
 

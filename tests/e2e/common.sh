@@ -81,10 +81,11 @@ open_menu() {
 menu_trace() { tail -n +"$menu_start" "$log"; }
 no_menu_window() { ! menu_window; }
 
-# The items the program gave the menu that opened last, as Wine's trace shows them; the handle of
-# the language submenu, new at every opening, reads SUB.
+# The items the program gave the menu that opened last, as Wine's trace shows them, from its first
+# item on (a program still starting may be building a window's system menu when the click comes);
+# the handle of the language submenu, new at every opening, reads SUB.
 menu_items() {
-  menu_trace | grep -a "set_menu_item_info to:" |
+  menu_trace | grep -a "set_menu_item_info to:" | sed -n '/to: { ID=0x1,/,$p' |
     sed 's/.*to: { //; s/ *}$//; s/Sub=0x[0-9a-f]*/Sub=SUB/'
 }
 

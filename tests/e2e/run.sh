@@ -22,8 +22,10 @@ fi
 
 mkdir -p "$out" "$screenshots"
 # Quietpane keeps its settings beside itself: a copy of the program and its help files in a
-# folder of its own starts every run from a clean state and leaves the build's program alone.
-program_dir=$out/program
+# folder of its own starts every run from a clean state and leaves the build's program alone. The
+# folder's name has letters that no ANSI code page holds together: the settings and the help are
+# found through the wide functions.
+program_dir=$out/Łódź-Ωmega
 rm -rf "$program_dir"
 mkdir -p "$program_dir"
 cp "$exe" "$(dirname "$exe")"/*.HLP "$program_dir"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/backends/win32/PopupMenu.h"
+#include "platform/os/win32/WideText.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ws/Menus.h"
 #include "platform/ui/ws/Windowing.h"
@@ -13,6 +15,11 @@
 
 namespace qp {
 namespace {
+
+constexpr char kOpen[] =
+    "&\xC3\x96"
+    "ffnen";
+constexpr char kLarge[] = "&\xCE\x9C\xCE\xB5\xCE\xB3\xCE\xAC\xCE\xBB\xCE\xBF";
 
 TMenuItem* AddItem(TMenuItem* parent, const std::string& caption) {
   auto* item = new TMenuItem(parent->Owner());
@@ -25,15 +32,13 @@ class PopupMenuTest : public ::testing::Test {
  protected:
   PopupMenuTest() {
     TMenuItem* root = menu_.Items();
-    open_ = AddItem(root,
-                    "&\xD6"
-                    "ffnen");
+    open_ = AddItem(root, kOpen);
     open_->SetDefault(true);
     AddItem(root, "-");
     small_ = AddItem(root, "&Klein");
     small_->SetRadioItem(true);
     small_->SetChecked(true);
-    large_ = AddItem(root, "&Gro\xDF");
+    large_ = AddItem(root, kLarge);
     large_->SetRadioItem(true);
     more_ = AddItem(root, "&Mehr");
     info_ = AddItem(more_, "&Info");
@@ -83,16 +88,16 @@ void ExpectItems(const TWin32PopupMenu& popup, HMENU menu,
   ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(expected.size()));
   for (std::size_t position = 0; position < expected.size(); ++position) {
     SCOPED_TRACE(position);
-    char text[64] = {};
-    MENUITEMINFOA info{};
+    wchar_t text[64] = {};
+    MENUITEMINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING;
     info.dwTypeData = text;
-    info.cch = sizeof text;
-    ASSERT_TRUE(GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info));
+    info.cch = static_cast<UINT>(std::size(text));
+    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info));
     EXPECT_EQ(info.fType & (MFT_SEPARATOR | MFT_RADIOCHECK), expected[position].Type);
     EXPECT_EQ(info.fState & (MFS_CHECKED | MFS_GRAYED | MFS_DEFAULT), expected[position].State);
-    EXPECT_EQ(text, expected[position].Text);
+    EXPECT_EQ(FromWide(text), expected[position].Text);
     EXPECT_EQ(popup.ItemOf(info.wID), expected[position].Item);
   }
 }
@@ -101,13 +106,10 @@ TEST_F(PopupMenuTest, BuildsTheSystemMenuFromTheItemTree) {
   const TWin32PopupMenu popup(*menu_.Items());
   const auto menu = reinterpret_cast<HMENU>(popup.Handle());
   ExpectItems(popup, menu,
-              {{0, MFS_DEFAULT,
-                "&\xD6"
-                "ffnen",
-                open_},
+              {{0, MFS_DEFAULT, kOpen, open_},
                {MFT_SEPARATOR, 0, "", nullptr},
                {MFT_RADIOCHECK, MFS_CHECKED, "&Klein", small_},
-               {MFT_RADIOCHECK, 0, "&Gro\xDF", large_},
+               {MFT_RADIOCHECK, 0, kLarge, large_},
                {0, 0, "&Mehr", more_},
                {0, MFS_GRAYED, "&Beenden", quit_}});
   const HMENU submenu = GetSubMenu(menu, 4);
@@ -147,7 +149,8 @@ TEST_F(PopupMenuTest, MenuWithoutOwnerGetsAHiddenOneForTheTimeItIsShown) {
 TEST(SystemMenu, ItemsAreRenamedAndReadBackUntilTheStandardMenuIsRestored) {
   TCreateParams params;
   params.Caption = "Form";
-  params.Style = WS_OVERLAPPEDWINDOW;
+  params.Frame = TWindowFrame::Sizeable;
+  params.SystemMenu = true;
   const TLoggedWindow window(params);
   const TWindowHandle form = window.Handle();
   const TMenuHandle menu = MenuService().SystemMenu(form, false);
@@ -156,8 +159,8 @@ TEST(SystemMenu, ItemsAreRenamedAndReadBackUntilTheStandardMenuIsRestored) {
   EXPECT_FALSE(standard.empty());
 
   const std::string closeText =
-      "&Schlie\xDF"
-      "en\tAlt+F4";
+      "&Schlie\xC3\x9F"
+      "en \xD0\x97\xD0\xB0\tAlt+F4";
   EXPECT_TRUE(
       MenuService().ModifyMenuText(menu, SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, closeText));
   EXPECT_EQ(MenuService().MenuText(menu, SC_CLOSE, MF_BYCOMMAND, 64), closeText);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/os/win32/WideText.h"
 
 #include <windows.h>
 
@@ -22,7 +25,7 @@ class TMessageBoxAnswerer {
   TMessageBoxAnswerer() {
     Boxes().clear();
     LastBox() = nullptr;
-    hook_ = SetWindowsHookExA(WH_MSGFILTER, PressOk, nullptr, GetCurrentThreadId());
+    hook_ = SetWindowsHookExW(WH_MSGFILTER, PressOk, nullptr, GetCurrentThreadId());
   }
   ~TMessageBoxAnswerer() { UnhookWindowsHookEx(hook_); }
   TMessageBoxAnswerer(const TMessageBoxAnswerer&) = delete;
@@ -41,31 +44,33 @@ class TMessageBoxAnswerer {
     return box;
   }
 
+  // A window's text as UTF-8.
+  static std::string TextOf(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+    return FromWide(text);
+  }
+
   static BOOL CALLBACK CollectText(HWND child, LPARAM) {
-    char text[128] = {};
-    GetWindowTextA(child, text, sizeof text);
-    Boxes().back().Texts.emplace_back(text);
+    Boxes().back().Texts.push_back(TextOf(child));
     return TRUE;
   }
 
   // A message box's loop dispatches other windows' messages too; only the box's own count.
-  static bool IsBoxWithText(HWND window, char (&caption)[64]) {
-    char windowClass[16] = {};
-    GetClassNameA(window, windowClass, sizeof windowClass);
-    return std::string_view(windowClass) == "#32770" &&
-           GetWindowTextA(window, caption, sizeof caption) > 0;
+  static bool IsBoxWithText(HWND window) {
+    wchar_t windowClass[16] = {};
+    GetClassNameW(window, windowClass, static_cast<int>(std::size(windowClass)));
+    return std::wstring_view(windowClass) == L"#32770" && !TextOf(window).empty();
   }
 
   static LRESULT CALLBACK PressOk(int code, WPARAM wParam, LPARAM lParam) {
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
     const HWND box = GetAncestor(msg->hwnd, GA_ROOT);
-    char caption[64] = {};
-    if (code == MSGF_DIALOGBOX && box != nullptr && box != LastBox() &&
-        IsBoxWithText(box, caption)) {
+    if (code == MSGF_DIALOGBOX && box != nullptr && box != LastBox() && IsBoxWithText(box)) {
       LastBox() = box;
-      Boxes().push_back({caption, {}});
+      Boxes().push_back({TextOf(box), {}});
       EnumChildWindows(box, CollectText, 0);
-      PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+      PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }

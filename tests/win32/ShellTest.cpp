@@ -22,7 +22,7 @@ class ShellTest : public ::testing::Test {
     data.uID = 1;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = WM_USER + 5;
-    data.hIcon = reinterpret_cast<TIconHandle>(LoadIconA(nullptr, IDI_APPLICATION));
+    data.hIcon = reinterpret_cast<TIconHandle>(LoadIconW(nullptr, IDI_APPLICATION));
     tip.copy(data.szTip, sizeof data.szTip - 1);
     return data;
   }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/core/Describe.h"
+#include "platform/os/win32/WideText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
@@ -21,9 +23,9 @@ HWND Hwnd(TControl& control) {
 }
 
 std::string WindowText(HWND hwnd) {
-  char text[64] = {};
-  GetWindowTextA(hwnd, text, sizeof text);
-  return text;
+  wchar_t text[64] = {};
+  GetWindowTextW(hwnd, text, static_cast<int>(std::size(text)));
+  return FromWide(text);
 }
 
 // Lists the group's lines anew from its OnClick, as the adopting language engine does after a
@@ -64,15 +66,16 @@ class StandardControls : public ::testing::Test {
 
 TEST_F(StandardControls, AListBoxShowsItsLinesAndReportsTheLineTheUserClicks) {
   TListBox box(nullptr);
-  box.Items()->SetText("Deutsch\nEnglisch\nFranz\xF6sisch\n");
+  box.Items()->SetText(
+      "Deutsch\nEnglisch\n\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9\n");
   box.SetItemIndex(1);
   box.SetParent(&host_);
   box.OnClick = events_.Handler();
   const HWND hwnd = Hwnd(box);
   EXPECT_EQ(SendMessageA(hwnd, LB_GETCOUNT, 0, 0), 3);
-  char line[32] = {};
-  SendMessageA(hwnd, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(line));
-  EXPECT_STREQ(line, "Franz\xF6sisch");
+  wchar_t line[32] = {};
+  SendMessageW(hwnd, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(line));
+  EXPECT_STREQ(line, L"\u0420\u0443\u0441\u0441\u043a\u0438\u0439");
   EXPECT_EQ(SendMessageA(hwnd, LB_GETCURSEL, 0, 0), 1);
 
   RECT item{};
@@ -97,9 +100,10 @@ TEST_F(StandardControls, AnEditReportsEachChangeOfItsTextOnce) {
   EXPECT_EQ(WindowText(hwnd), "Hallo");
   EXPECT_EQ(events_.Senders.size(), 1u);
 
-  SendMessageA(hwnd, EM_SETSEL, 5, 5);
-  SendMessageA(hwnd, WM_CHAR, '!', 1);
-  EXPECT_EQ(edit.Text(), "Hallo!");
+  // What the user types, in any script, is read back as UTF-8.
+  SendMessageW(hwnd, EM_SETSEL, 5, 5);
+  SendMessageW(hwnd, WM_CHAR, L'\u03a9', 1);
+  EXPECT_EQ(edit.Text(), "Hallo\xCE\xA9");
   EXPECT_EQ(events_.Senders.size(), 2u);
 }
 

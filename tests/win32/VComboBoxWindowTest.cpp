@@ -78,8 +78,8 @@ class VComboBoxWindow : public ::testing::Test {
     box_->SetBounds(16, 16, 200, 42);
     box_->SetItemHeight(36);
     box_->Items()->SetText(
-        "Deutsch\nEnglisch\nFranz\xF6"
-        "sisch\n");
+        "Deutsch\nEnglisch\nFran\xC3\xA7"
+        "ais\n");
     const std::unique_ptr<TIcon> icons[] = {DrawnIcon(RGB(0, 0, 255), Disc),
                                             DrawnIcon(RGB(0, 160, 0), Diamond),
                                             DrawnIcon(RGB(255, 0, 0), Block)};
@@ -117,9 +117,9 @@ class VComboBoxWindow : public ::testing::Test {
   TVComboBox* box_ = new TVComboBox(&form_);
 };
 
-TEST_F(VComboBoxWindow, TheSystemsWindowIsAnOwnerDrawnListWithTheBoxsOwnBits) {
-  const auto style = static_cast<std::uint32_t>(GetWindowLongA(Hwnd(*box_), GWL_STYLE));
-  EXPECT_EQ(style & 0x17, 0x17u);
+TEST_F(VComboBoxWindow, TheSystemsWindowIsAnOwnerDrawnList) {
+  const auto style = static_cast<std::uint32_t>(GetWindowLongW(Hwnd(*box_), GWL_STYLE));
+  EXPECT_EQ(style & 0x33, static_cast<std::uint32_t>(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED));
   EXPECT_NE(style & CBS_HASSTRINGS, 0u);
   EXPECT_EQ(SendMessageA(Hwnd(*box_), CB_GETCOUNT, 0, 0), 3);
   EXPECT_EQ(SendMessageA(Hwnd(*box_), CB_GETITEMHEIGHT, 0, 0), 36);
@@ -160,8 +160,8 @@ TEST_F(VComboBoxWindow, WhileDesignedTheSizeTheSystemReportsSetsTheItemHeight) {
   EXPECT_EQ(box_->ItemHeight(), 54);
   EXPECT_FALSE(IsWindow(before));
   EXPECT_EQ(SendMessageA(Hwnd(*box_), CB_GETITEMHEIGHT, 0, 0), 54);
-  const auto style = static_cast<std::uint32_t>(GetWindowLongA(Hwnd(*box_), GWL_STYLE));
-  EXPECT_EQ(style & 0x17, 0x17u);
+  const auto style = static_cast<std::uint32_t>(GetWindowLongW(Hwnd(*box_), GWL_STYLE));
+  EXPECT_EQ(style & 0x33, static_cast<std::uint32_t>(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED));
 }
 
 }  // namespace

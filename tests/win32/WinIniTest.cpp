@@ -49,11 +49,23 @@ TEST_F(WinIniTest, ValuesAreWrittenReadBackAndDeleted) {
   EXPECT_EQ(ProfileValue("Trenner"), "(none)");
 }
 
+TEST_F(WinIniTest, ValuesReadBackWholeInUtf8AndMissingKeysAsNone) {
+  const std::string longValue(1000, 'x');
+  WinIni().WriteString(Section, "Lang", longValue.c_str());
+  WinIni().WriteString(Section, "Monat", "M\xC3\xA4rz");
+  WinIni().WriteString(Section, "Leer", "");
+  EXPECT_EQ(WinIni().ReadValue(Section, "Lang"), longValue);
+  EXPECT_EQ(WinIni().ReadValue(Section, "monat"), "M\xC3\xA4rz");
+  EXPECT_EQ(WinIni().ReadValue(Section, "Leer"), "");
+  EXPECT_EQ(WinIni().ReadValue(Section, "Fehlt"), std::nullopt);
+}
+
 TEST_F(WinIniTest, FlushWritesTheCachedFileToDisk) {
   WinIni().WriteString(Section, "Sprache",
-                       "Fran\xE7"
+                       "Fran\xC3\xA7"
                        "ais");
-  // Wine answers false here (invalid parameter) but writes the file all the same.
+  // Wine answers false here (invalid parameter) but writes the file all the same, in the ANSI
+  // code page.
   WinIni().WriteString(nullptr, nullptr, nullptr);
   EXPECT_NE(WinIniOnDisk().find("Sprache=Fran\xE7"
                                 "ais"),

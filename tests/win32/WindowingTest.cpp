@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -40,9 +42,16 @@ std::vector<TPosted> TestMessages(const TLoggedWindow& window) {
 TCreateParams FormParams() {
   TCreateParams params;
   params.Caption = "Form";
-  params.Style = WS_OVERLAPPEDWINDOW;
+  params.Frame = TWindowFrame::Sizeable;
+  params.SystemMenu = params.MinimizeBox = params.MaximizeBox = true;
   params.Bounds = TRect{10, 20, 310, 220};
   return params;
+}
+
+std::wstring WindowText(HWND hwnd) {
+  wchar_t text[64] = {};
+  GetWindowTextW(hwnd, text, static_cast<int>(std::size(text)));
+  return text;
 }
 
 TEST(Windowing, UtilityWindowIsAHiddenTopLevelToolWindow) {
@@ -124,7 +133,7 @@ TEST(Windowing, StandardControlsKeepTheirClassBehaviourAndDieWithTheirParent) {
   const TLoggedWindow form(FormParams());
   TCreateParams params;
   params.WindowClass = "LISTBOX";
-  params.Style = WS_VISIBLE;
+  params.Visible = true;
   params.Bounds = TRect{5, 5, 105, 105};
   params.Parent = form.Handle();
   params.Id = 42;
@@ -132,14 +141,17 @@ TEST(Windowing, StandardControlsKeepTheirClassBehaviourAndDieWithTheirParent) {
   const HWND hwnd = ToHwnd(list.Handle());
   ASSERT_NE(hwnd, nullptr);
   EXPECT_EQ(GetParent(hwnd), ToHwnd(form.Handle()));
-  EXPECT_EQ(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD, WS_CHILD);
+  EXPECT_EQ(GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD, WS_CHILD);
   EXPECT_EQ(GetDlgCtrlID(hwnd), 42);
+  EXPECT_TRUE(IsWindowUnicode(hwnd));
 
-  EXPECT_EQ(Windowing().SendTo(list.Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Deutsch")),
-            0);
-  EXPECT_EQ(Windowing().SendTo(list.Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("English")),
-            1);
-  EXPECT_EQ(Windowing().SendTo(list.Handle(), LB_GETCOUNT, 0, 0), 2);
+  Windowing().AddLine(list.Handle(), "Deutsch");
+  Windowing().AddLine(list.Handle(),
+                      "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC");
+  EXPECT_EQ(SendMessageW(hwnd, LB_GETCOUNT, 0, 0), 2);
+  wchar_t line[16] = {};
+  SendMessageW(hwnd, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(line));
+  EXPECT_STREQ(line, L"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac");
   EXPECT_TRUE(list.Received(LB_ADDSTRING));
 
   Windowing().DestroyWindowHandle(form.Handle());
@@ -151,13 +163,13 @@ TEST(Windowing, WindowStateFollowsTheCalls) {
   const TLoggedWindow form(FormParams());
   const HWND hwnd = ToHwnd(form.Handle());
   ASSERT_NE(hwnd, nullptr);
-  char caption[32] = {};
-  GetWindowTextA(hwnd, caption, sizeof caption);
-  EXPECT_STREQ(caption, "Form");
+  EXPECT_TRUE(IsWindowUnicode(hwnd));
+  EXPECT_EQ(WindowText(hwnd), L"Form");
 
-  Windowing().SetWindowCaption(form.Handle(), "Einstellungen f\xFCr Quietpane");
-  GetWindowTextA(hwnd, caption, sizeof caption);
-  EXPECT_STREQ(caption, "Einstellungen f\xFCr Quietpane");
+  const std::string caption = "Einstellungen f\xC3\xBCr \xE6\x97\xA5\xE6\x9C\xAC";
+  Windowing().SetWindowCaption(form.Handle(), caption);
+  EXPECT_EQ(WindowText(hwnd), L"Einstellungen f\u00fcr \u65e5\u672c");
+  EXPECT_EQ(Windowing().WindowCaption(form.Handle()), caption);
 
   Windowing().SetWindowBounds(form.Handle(), TRect{30, 40, 230, 190});
   RECT bounds{};
@@ -185,7 +197,7 @@ TEST(Windowing, TheFocusAndTheKeysAreTheSystems) {
   TLoggedWindow form(FormParams());
   TCreateParams params = FormParams();
   params.Parent = form.Handle();
-  params.Style = WS_VISIBLE;
+  params.Visible = true;
   const TLoggedWindow child(params);
   Windowing().ShowWindowHandle(form.Handle(), SW_SHOW, false);
   Windowing().SetForeground(form.Handle());

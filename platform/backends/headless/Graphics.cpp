@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <string_view>
+
+#include "platform/system/Utf8.h"
 
 namespace qp {
 namespace {
@@ -11,6 +14,14 @@ namespace {
 std::int32_t Clamped(std::int64_t value) {
   return static_cast<std::int32_t>(
       std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+}
+
+// The characters of UTF-8 text; a malformed byte counts as one, as it shows as one U+FFFD.
+std::int64_t CharacterCount(std::string_view text) {
+  std::int64_t count = 0;
+  for (; !text.empty(); ++count)
+    text.remove_prefix(DecodeUtf8(text).Length);
+  return count;
 }
 
 }  // namespace
@@ -80,8 +91,7 @@ void THeadlessGraphics::StretchBitmap(TDeviceContext dc, const TRect& target,
 
 TSize THeadlessGraphics::MeasureText(TDeviceContext, const TFont& font, const std::string& text) {
   const std::int64_t height = std::llabs(font.Height());
-  return {Clamped(static_cast<std::int64_t>(text.size()) * ((height + 1) / 2)),
-          Clamped(height + 2)};
+  return {Clamped(CharacterCount(text) * ((height + 1) / 2)), Clamped(height + 2)};
 }
 
 void THeadlessGraphics::WriteText(TDeviceContext dc, TPoint at, const std::optional<TRect>& clip,

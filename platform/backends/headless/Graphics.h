@@ -41,8 +41,9 @@ struct TDrawing {
 
 // Graphics of the tests: handles are numbers, nothing is drawn, every drawing operation is
 // recorded with its device context. Text has fixed metrics so that tests can compute positions:
-// with h = |font height|, a line is h + 2 pixels high and every character (h + 1) / 2 pixels wide,
-// so the default font (height -11) measures "Hallo" as 30 by 13.
+// with h = |font height|, a line is h + 2 pixels high and every character of the UTF-8 text
+// (h + 1) / 2 pixels wide, so the default font (height -11) measures "Hallo" and "Ωmega" as 30
+// by 13.
 class THeadlessGraphics final : public TGraphicsDevice {
  public:
   TIconHandle CreateIconHandle(const std::vector<std::uint8_t>& iconFile) override;

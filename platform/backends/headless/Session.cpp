@@ -20,7 +20,8 @@ std::string THeadlessSession::UserSettingsFolder(const std::string& application)
   if (userFolder_.empty()) return {};
   const std::string folder = userFolder_ + application;
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  // The folder's name is UTF-8, which a path of chars is not taken for on every system.
+  std::filesystem::create_directories(std::u8string(folder.begin(), folder.end()), error);
   return error ? std::string() : folder + "/";
 }
 

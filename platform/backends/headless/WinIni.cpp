@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/system/IniText.h"
+#include "platform/system/IniFile.h"
 #include "platform/system/Profile.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ws/Windowing.h"
@@ -23,10 +23,14 @@ bool THeadlessWinIni::WriteString(const char* section, const char* key, const ch
   return accepted;
 }
 
-std::size_t THeadlessWinIni::ReadString(const std::string& section, const std::string& key,
-                                        const std::string& defaultValue, std::span<char> buffer) {
-  if (directory_.empty()) return CopyProfileDefault(defaultValue, buffer);
-  return ProfileReadString(FileName(), section, key, defaultValue, buffer);
+std::optional<std::string> THeadlessWinIni::ReadValue(const std::string& section,
+                                                      const std::string& key) {
+  if (directory_.empty()) return std::nullopt;
+  const TIniFile file(FileName());
+  std::string value = file.ReadString(section, key, "");
+  // A missing key answers the default: an empty answer is asked again with another.
+  if (value.empty() && file.ReadString(section, key, "?") == "?") return std::nullopt;
+  return value.substr(0, kLongestWinIniValue);
 }
 
 void THeadlessWinIni::BroadcastChange(const std::string& section) {

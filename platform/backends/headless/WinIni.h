@@ -30,8 +30,7 @@ class THeadlessWinIni final : public TWinIni {
   };
 
   bool WriteString(const char* section, const char* key, const char* value) override;
-  std::size_t ReadString(const std::string& section, const std::string& key,
-                         const std::string& defaultValue, std::span<char> buffer) override;
+  std::optional<std::string> ReadValue(const std::string& section, const std::string& key) override;
   void BroadcastChange(const std::string& section) override;
 
   static constexpr const char* kFileName = "headless-win.ini";

@@ -23,8 +23,9 @@ TWindowHandle THeadlessWindowing::NewWindowFor(const TCreateParams& params, TWin
   Window window;
   window.Proc = std::make_shared<const TWindowProc>(std::move(proc));
   window.Params = params;
-  window.Shown = (params.Style & WS_VISIBLE) != 0;
-  window.Enabled = (params.Style & WS_DISABLED) == 0;
+  window.Shown = params.Visible;
+  window.Enabled = params.Enabled;
+  window.DefaultButton = params.ButtonKind == TButtonKind::DefaultPush;
   return AddWindow(std::move(window));
 }
 
@@ -162,6 +163,11 @@ void THeadlessWindowing::SetWindowBounds(TWindowHandle window, const TRect& boun
 
 void THeadlessWindowing::SetWindowCaption(TWindowHandle window, const std::string& caption) {
   if (Window* found = Find(window)) found->Params.Caption = caption;
+}
+
+std::string THeadlessWindowing::WindowCaption(TWindowHandle window) const {
+  const Window* found = Lookup(window);
+  return found != nullptr ? found->Params.Caption : std::string();
 }
 
 void THeadlessWindowing::EnableWindowHandle(TWindowHandle window, bool enabled) {
@@ -316,10 +322,7 @@ bool THeadlessWindowing::LiesIn(TWindowHandle inner, TWindowHandle window) const
 
 void THeadlessWindowing::ClickButton(TWindowHandle button) {
   const Window* found = Lookup(button);
-  if (found == nullptr || found->Params.WindowClass != "BUTTON" || found->Params.Parent == 0)
-    return;
-  SendTo(found->Params.Parent, WM_COMMAND, (BN_CLICKED << 16) | found->Params.Id,
-         static_cast<std::intptr_t>(button));
+  if (found != nullptr && found->Params.WindowClass == "BUTTON") NotifyParent(button, BN_CLICKED);
 }
 
 void THeadlessWindowing::Forget(TWindowHandle window) {

@@ -37,6 +37,14 @@ class THeadlessWindowing final : public TWindowing {
     std::thread::id Thread;
     // WM_DESTROY is on its way; the window goes when it has reached every procedure.
     bool Destroying = false;
+    // A list box's or combo box's lines in the order added, the line chosen (-1 for none) and
+    // the height of its lines (0 until the program sets one).
+    std::vector<std::string> Lines;
+    std::int32_t SelectedLine = -1;
+    std::int32_t LineHeight = 0;
+    // A radio button's mark, and whether a push button is drawn as its dialog's default.
+    bool Checked = false;
+    bool DefaultButton = false;
   };
 
   enum class TDelivery { Posted, Sent };
@@ -101,13 +109,13 @@ class THeadlessWindowing final : public TWindowing {
   bool IsWindowShown(TWindowHandle window) const override;
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
+  std::string WindowCaption(TWindowHandle window) const override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
   bool IsWindowEnabled(TWindowHandle window) const override;
   // Counts the invalidation; no WM_PAINT follows.
   void InvalidateWindow(TWindowHandle window) override;
   // The tests' windows have no frames.
-  TRect WindowRectAround(const TRect& client, std::uint32_t /*style*/,
-                         std::uint32_t /*exStyle*/) const override {
+  TRect WindowRectAround(const TRect& client, const TCreateParams& /*params*/) const override {
     return client;
   }
   void PaintWindow(TWindowHandle window, const std::function<void(TDeviceContext)>& paint) override;
@@ -121,6 +129,21 @@ class THeadlessWindowing final : public TWindowing {
   bool IsKeyDown(std::uintptr_t key) const override { return keysDown_.contains(key); }
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
+
+  void ClearLines(TWindowHandle window) override;
+  void AddLine(TWindowHandle window, const std::string& line) override;
+  // Chooses any index it is given, also one past the lines, as a system's window may answer.
+  void SelectLine(TWindowHandle window, std::int32_t index) override;
+  std::int32_t SelectedLine(TWindowHandle window) const override;
+  void SetLineHeight(TWindowHandle window, std::int32_t height) override;
+  void SetButtonChecked(TWindowHandle window, bool checked) override;
+  void SetDefaultButton(TWindowHandle window, bool isDefault) override;
+
+  // What the user does to a control window, which tells its parent with WM_COMMAND as the
+  // system's controls do: chooses a line of a list (LBN_SELCHANGE, CBN_SELCHANGE), or leaves
+  // text in an edit window (EN_CHANGE).
+  void UserSelectsLine(TWindowHandle window, std::int32_t index);
+  void UserTypes(TWindowHandle window, const std::string& text);
 
   // The message loop of this thread: the quit message's exit code, or nothing when the queue ran
   // dry and the idle hook (if any) answered false.
@@ -153,8 +176,8 @@ class THeadlessWindowing final : public TWindowing {
  private:
   // Handles count up from 1 and are never used twice in a run, not even after Reset.
   TWindowHandle NewUtilityWindow(TWindowProc proc) override;
-  // Answers 0 when the parent or the owner does not exist. WS_VISIBLE and WS_DISABLED set the
-  // initial state.
+  // Answers 0 when the parent or the owner does not exist. Visible and Enabled set the initial
+  // state.
   TWindowHandle NewWindowFor(const TCreateParams& params, TWindowProc proc) override;
 
   struct PostedMessage {
@@ -177,6 +200,8 @@ class THeadlessWindowing final : public TWindowing {
   bool LiesIn(TWindowHandle inner, TWindowHandle window) const;
   // What a button control does when it is pressed: it tells its parent.
   void ClickButton(TWindowHandle button);
+  // A control window tells its parent of code with WM_COMMAND.
+  void NotifyParent(TWindowHandle control, std::uint32_t code);
   void Forget(TWindowHandle window);
   void Enqueue(TWindowHandle window, const TMessage& message);
   void Deliver(TWindowHandle window, TMessage& message);

@@ -1,5 +1,7 @@
 #include "platform/backends/win32/Dialogs.h"
 
+#include "platform/os/win32/WideText.h"
+
 #include <windows.h>
 
 namespace qp {
@@ -21,12 +23,13 @@ UINT DialogStyle(TDialogKind kind) {
 
 void TWin32Dialogs::ShowDialog(TDialogKind kind, const std::string& caption,
                                const std::string& text) {
-  MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), DialogStyle(kind) | MB_TASKMODAL);
+  MessageBoxW(GetActiveWindow(), ToWide(text).c_str(), ToWide(caption).c_str(),
+              DialogStyle(kind) | MB_TASKMODAL);
 }
 
 void TWin32Dialogs::SetCursor(int cursor) {
   // The platform's cursor codes: 0 is the arrow, -11 the hourglass.
-  ::SetCursor(LoadCursorA(nullptr, cursor == -11 ? IDC_WAIT : IDC_ARROW));
+  ::SetCursor(LoadCursorW(nullptr, cursor == -11 ? IDC_WAIT : IDC_ARROW));
 }
 
 TDialogService& DialogService() {

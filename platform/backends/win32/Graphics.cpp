@@ -3,8 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
+#include <string>
 
+#include "platform/os/win32/WideText.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/IconFile.h"
 
@@ -45,7 +46,7 @@ BYTE PitchFlags(TFontPitch pitch) {
 class TSelectedFont {
  public:
   TSelectedFont(HDC dc, const TFont& font) : dc_(dc) {
-    LOGFONTA description{};
+    LOGFONTW description{};
     description.lfHeight = font.Height();
     description.lfWeight = font.Style().Contains(fsBold) ? FW_BOLD : FW_NORMAL;
     description.lfItalic = font.Style().Contains(fsItalic);
@@ -53,9 +54,10 @@ class TSelectedFont {
     description.lfStrikeOut = font.Style().Contains(fsStrikeOut);
     description.lfCharSet = static_cast<BYTE>(font.Charset());
     description.lfPitchAndFamily = PitchFlags(font.Pitch());
-    const std::size_t length = std::min(font.Name().size(), sizeof description.lfFaceName - 1);
-    std::memcpy(description.lfFaceName, font.Name().data(), length);
-    font_ = CreateFontIndirectA(&description);
+    const std::wstring name = ToWide(font.Name());
+    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), LF_FACESIZE - 1),
+                description.lfFaceName);
+    font_ = CreateFontIndirectW(&description);
     previous_ = SelectObject(dc_, font_);
   }
   ~TSelectedFont() {
@@ -138,7 +140,7 @@ void TWin32Graphics::Blit(TDeviceContext dc, TPoint at, std::optional<TSize> siz
   const auto found = bitmaps_.find(bitmap);
   BITMAP picture{};
   if (found == bitmaps_.end() ||
-      GetObjectA(Native<HBITMAP>(bitmap), sizeof picture, &picture) == 0) {
+      GetObjectW(Native<HBITMAP>(bitmap), sizeof picture, &picture) == 0) {
     return;
   }
   HDC source = Native<HDC>(found->second.DC);
@@ -165,7 +167,8 @@ TSize TWin32Graphics::MeasureText(TDeviceContext dc, const TFont& font, const st
   SIZE size{};
   {
     TSelectedFont selected(target, font);
-    GetTextExtentPoint32A(target, text.data(), static_cast<int>(text.size()), &size);
+    const std::wstring wide = ToWide(text);
+    GetTextExtentPoint32W(target, wide.data(), static_cast<int>(wide.size()), &size);
   }
   if (dc == 0) ReleaseDC(nullptr, target);
   return {size.cx, size.cy};
@@ -179,8 +182,9 @@ void TWin32Graphics::WriteText(TDeviceContext dc, TPoint at, const std::optional
   const int previousMode = SetBkMode(target, background == clNone ? TRANSPARENT : OPAQUE);
   const COLORREF previousBackground = SetBkColor(target, ColorRef(background));
   const RECT area = NativeRect(clip.value_or(TRect{}));
-  ExtTextOutA(target, at.X, at.Y, clip ? ETO_CLIPPED : 0, clip ? &area : nullptr, text.data(),
-              static_cast<UINT>(text.size()), nullptr);
+  const std::wstring wide = ToWide(text);
+  ExtTextOutW(target, at.X, at.Y, clip ? ETO_CLIPPED : 0, clip ? &area : nullptr, wide.data(),
+              static_cast<UINT>(wide.size()), nullptr);
   SetBkColor(target, previousBackground);
   SetBkMode(target, previousMode);
   SetTextColor(target, previousColor);

@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
+#include "platform/os/win32/WideText.h"
+#include "platform/system/CodePages.h"
 #include "platform/system/Files.h"
 #include "platform/system/Strings.h"
+#include "platform/system/Utf8.h"
 #include "platform/ui/ws/Windowing.h"
 
 #include <windows.h>
@@ -23,23 +27,15 @@ bool IsAbsolute(const std::string& file) {
   return file.starts_with('\\') || file.starts_with('/') || (file.size() >= 2 && file[1] == ':');
 }
 
-std::string ProgramDirectory() {
-  std::string path(MAX_PATH, '\0');
-  path.resize(GetModuleFileNameA(nullptr, path.data(), MAX_PATH));
-  return path.substr(0, path.find_last_of("\\/") + 1);
-}
-
 std::string FullPath(const std::string& file) {
-  const std::string path = IsAbsolute(file) ? file : ProgramDirectory() + file;
-  std::string full(MAX_PATH, '\0');
-  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full.data(), nullptr);
-  if (length == 0 || length >= MAX_PATH) return path;
+  const std::string path = IsAbsolute(file) ? file : ExtractFilePath(ProgramFileName()) + file;
+  const std::wstring wide = ToWide(path);
+  std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD length =
+      GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return path;
   full.resize(length);
-  return full;
-}
-
-std::string BaseName(const std::string& file) {
-  return file.substr(file.find_last_of("\\/:") + 1);
+  return FromWide(full);
 }
 
 std::optional<std::string> ReadHelpText(const std::string& path) {
@@ -57,6 +53,15 @@ std::optional<std::string> ReadHelpText(const std::string& path) {
   return text;
 }
 
+// Help files are UTF-8, with or without a byte order mark; those of earlier versions were
+// Windows-1252, which is what a file that is no UTF-8 is taken for.
+std::string HelpTextOf(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  return CodePageToUtf8(bytes, kCodePageWestern).Text;
+}
+
 // The edit control breaks lines only at CR LF; help files may end their lines with LF alone.
 std::string WithCrLf(const std::string& text) {
   std::string result;
@@ -71,11 +76,11 @@ std::string WithCrLf(const std::string& text) {
 void AddTextView(HWND viewer, const std::string& text) {
   RECT client{};
   GetClientRect(viewer, &client);
-  const HWND edit = CreateWindowExA(
-      WS_EX_CLIENTEDGE, "EDIT", text.c_str(),
+  const HWND edit = CreateWindowExW(
+      WS_EX_CLIENTEDGE, L"EDIT", ToWide(text).c_str(),
       WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0,
-      client.right, client.bottom, viewer, nullptr, GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+      client.right, client.bottom, viewer, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
 }
 
 void BringToFront(HWND viewer) {
@@ -95,14 +100,15 @@ bool TWin32HelpViewer::OpenHelp(TWindowHandle /*owner*/, const std::string& file
     return true;
   }
   const std::optional<std::string> text = ReadHelpText(path);
-  return text && OpenViewer(BaseName(path), key, WithCrLf(*text)) != 0;
+  return text && OpenViewer(ExtractFileName(path), key, WithCrLf(HelpTextOf(*text))) != 0;
 }
 
 TWindowHandle TWin32HelpViewer::OpenViewer(const std::string& caption, const std::string& key,
                                            const std::string& text) {
   TCreateParams params;
   params.Caption = caption;
-  params.Style = WS_OVERLAPPEDWINDOW;
+  params.Frame = TWindowFrame::Sizeable;
+  params.SystemMenu = params.MinimizeBox = params.MaximizeBox = true;
   params.Bounds = TRect{80, 80, 680, 560};
   const TWindowHandle viewer = Windowing().CreateWindowFor(
       params, [this, key](TMessage& message) { HandleViewerMessage(key, message); });

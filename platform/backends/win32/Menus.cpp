@@ -1,6 +1,7 @@
 #include "platform/backends/win32/Menus.h"
 
 #include "platform/backends/win32/PopupMenu.h"
+#include "platform/os/win32/WideText.h"
 #include "platform/ui/ws/Windowing.h"
 
 #include <windows.h>
@@ -35,16 +36,16 @@ TMenuHandle TWin32MenuService::SystemMenu(TWindowHandle window, bool revert) {
 bool TWin32MenuService::ModifyMenuText(TMenuHandle menu, std::uint32_t position,
                                        std::uint32_t flags, std::uintptr_t newItem,
                                        const std::string& text) {
-  return ModifyMenuA(ToHmenu(menu), position, flags, newItem, text.c_str()) != FALSE;
+  return ModifyMenuW(ToHmenu(menu), position, flags, newItem, ToWide(text).c_str()) != FALSE;
 }
 
 std::string TWin32MenuService::MenuText(TMenuHandle menu, std::uint32_t item, std::uint32_t flags,
                                         int maxCount) {
   if (maxCount <= 0) return {};
-  std::string text(static_cast<std::size_t>(maxCount), '\0');
-  const int length = GetMenuStringA(ToHmenu(menu), item, text.data(), maxCount, flags);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  std::wstring text(static_cast<std::size_t>(maxCount), L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetMenuStringW(ToHmenu(menu), item, text.data(), maxCount, flags)));
+  return FromWide(text);
 }
 
 TMenuService& MenuService() {

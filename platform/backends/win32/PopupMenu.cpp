@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/os/win32/WideText.h"
 #include "platform/ui/Menus.h"
 
 #include <windows.h>
@@ -21,8 +22,8 @@ UINT StateOf(const TMenuItem& item) {
 void AddItems(HMENU menu, const TMenuItem& parent, std::vector<TMenuItem*>& commands) {
   for (int index = 0; index < parent.Count(); ++index) {
     TMenuItem* item = parent.Items(index);
-    std::string caption = item->Caption();
-    MENUITEMINFOA info{};
+    std::wstring caption = ToWide(item->Caption());
+    MENUITEMINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE;
     if (item->IsSeparator()) {
@@ -39,7 +40,7 @@ void AddItems(HMENU menu, const TMenuItem& parent, std::vector<TMenuItem*>& comm
       info.fMask |= MIIM_SUBMENU;
       info.hSubMenu = CreatePopupMenu();
     }
-    if (!InsertMenuItemA(menu, static_cast<UINT>(index), TRUE, &info)) {
+    if (!InsertMenuItemW(menu, static_cast<UINT>(index), TRUE, &info)) {
       DestroyMenu(info.hSubMenu);
       continue;
     }
@@ -75,7 +76,7 @@ TMenuItem* TWin32PopupMenu::Track(TPoint at, TWindowHandle owner) const {
   SetForegroundWindow(window);
   const BOOL command = TrackPopupMenu(ToHmenu(handle_), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.X, at.Y,
                                       0, window, nullptr);
-  PostMessageA(window, WM_NULL, 0, 0);
+  PostMessageW(window, WM_NULL, 0, 0);
   return ItemOf(static_cast<std::uint32_t>(command));
 }
 

@@ -1,7 +1,10 @@
 #include "platform/backends/win32/Session.h"
 
+#include "platform/os/win32/WideText.h"
+
 #include <windows.h>
 
+#include <knownfolders.h>
 #include <shlobj.h>
 
 namespace qp {
@@ -26,8 +29,8 @@ bool ScreenSaverChosen() {
 }  // namespace
 
 bool TWin32Session::ClaimSingleInstance(const std::string& name) {
-  const std::string sessionName = "Local\\" + name;
-  const HANDLE mutex = CreateMutexA(nullptr, FALSE, sessionName.c_str());
+  const std::wstring sessionName = L"Local\\" + ToWide(name);
+  const HANDLE mutex = CreateMutexW(nullptr, FALSE, sessionName.c_str());
   const DWORD error = GetLastError();
   if (mutex == nullptr) return error != ERROR_ACCESS_DENIED;
   if (error != ERROR_ALREADY_EXISTS) return true;
@@ -47,15 +50,16 @@ bool TWin32Session::LockWorkstation() {
 }
 
 std::string TWin32Session::UserSettingsFolder(const std::string& application) {
-  char roaming[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr,
-                              SHGFP_TYPE_CURRENT, roaming))) {
+  PWSTR roaming = nullptr;
+  const HRESULT found =
+      SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming);
+  const std::wstring folder = SUCCEEDED(found) ? roaming + (L"\\" + ToWide(application)) : L"";
+  CoTaskMemFree(roaming);
+  if (folder.empty() ||
+      (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)) {
     return {};
   }
-  const std::string folder = std::string(roaming) + "\\" + application;
-  if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-    return {};
-  return folder + "\\";
+  return FromWide(folder) + "\\";
 }
 
 TSession& Session() {

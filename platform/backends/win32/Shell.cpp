@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/os/win32/WideText.h"
 
 #include <windows.h>
 
@@ -10,40 +15,43 @@
 
 namespace qp {
 
-static_assert(sizeof(TNotifyIconData) == NOTIFYICONDATAA_V1_SIZE);
-static_assert(sizeof(void*) != 4 || sizeof(TNotifyIconData) == 88);
-static_assert(offsetof(TNotifyIconData, hWnd) == offsetof(NOTIFYICONDATAA, hWnd));
-static_assert(offsetof(TNotifyIconData, uID) == offsetof(NOTIFYICONDATAA, uID));
-static_assert(offsetof(TNotifyIconData, uFlags) == offsetof(NOTIFYICONDATAA, uFlags));
-static_assert(offsetof(TNotifyIconData, uCallbackMessage) ==
-              offsetof(NOTIFYICONDATAA, uCallbackMessage));
-static_assert(offsetof(TNotifyIconData, hIcon) == offsetof(NOTIFYICONDATAA, hIcon));
-static_assert(offsetof(TNotifyIconData, szTip) == offsetof(NOTIFYICONDATAA, szTip));
+namespace {
+
+// The tip up to its zero byte, or to the record's end when the caller's has none, cut to what
+// the shell's record holds.
+template <std::size_t Size>
+void CopyTip(const TNotifyIconData& data, wchar_t (&tip)[Size]) {
+  const std::string_view utf8(data.szTip, strnlen(data.szTip, sizeof data.szTip));
+  const std::wstring wide = ToWide(utf8);
+  std::fill(std::begin(tip), std::end(tip), L'\0');
+  std::copy_n(wide.begin(), std::min(wide.size(), Size - 1), tip);
+}
+
+}  // namespace
 
 bool TWin32Shell::NotifyIcon(std::uint32_t message, const TNotifyIconData& data) {
-  NOTIFYICONDATAA record{};
+  NOTIFYICONDATAW record{};
   record.cbSize = sizeof record;
   record.hWnd = reinterpret_cast<HWND>(data.hWnd);
   record.uID = data.uID;
   record.uFlags = data.uFlags;
   record.uCallbackMessage = data.uCallbackMessage;
   record.hIcon = reinterpret_cast<HICON>(data.hIcon);
-  // The tip ends within the caller's 64 characters even when the caller's does not.
-  std::copy(std::begin(data.szTip), std::prev(std::end(data.szTip)), record.szTip);
-  return Shell_NotifyIconA(message, &record) != FALSE;
+  CopyTip(data, record.szTip);
+  return Shell_NotifyIconW(message, &record) != FALSE;
 }
 
 bool TWin32Shell::UseCurrentProtocol(TWindowHandle window, std::uint32_t id) {
-  NOTIFYICONDATAA record{};
+  NOTIFYICONDATAW record{};
   record.cbSize = sizeof record;
   record.hWnd = reinterpret_cast<HWND>(window);
   record.uID = id;
   record.uVersion = NOTIFYICON_VERSION_4;
-  return Shell_NotifyIconA(NIM_SETVERSION, &record) != FALSE;
+  return Shell_NotifyIconW(NIM_SETVERSION, &record) != FALSE;
 }
 
 std::uint32_t TWin32Shell::TaskbarCreatedMessage() const {
-  return RegisterWindowMessageA("TaskbarCreated");
+  return RegisterWindowMessageW(L"TaskbarCreated");
 }
 
 TShell& Shell() {

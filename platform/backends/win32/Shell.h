@@ -4,7 +4,7 @@
 
 namespace qp {
 
-// The shell's notification area through Shell_NotifyIconA, always with the record's current
+// The shell's notification area through Shell_NotifyIconW, always with the record's current
 // size, whatever cbSize the caller gives, so that the shell keeps to the protocol it was asked
 // for and honours NIF_SHOWTIP.
 class TWin32Shell final : public TShell {

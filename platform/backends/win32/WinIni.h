@@ -4,7 +4,7 @@
 
 namespace qp {
 
-// WriteProfileStringA and GetProfileStringA. The flush answers what the system answers: false
+// WriteProfileStringW and GetProfileStringW. The flush answers what the system answers: false
 // under Wine, which writes the file all the same.
 // A change is broadcast in the system's wide form: Wine hands the text of an ANSI broadcast
 // unconverted to every window's wide side, so that ANSI windows receive "????" and wide ones the
@@ -12,8 +12,7 @@ namespace qp {
 class TWin32WinIni final : public TWinIni {
  public:
   bool WriteString(const char* section, const char* key, const char* value) override;
-  std::size_t ReadString(const std::string& section, const std::string& key,
-                         const std::string& defaultValue, std::span<char> buffer) override;
+  std::optional<std::string> ReadValue(const std::string& section, const std::string& key) override;
   void BroadcastChange(const std::string& section) override;
 };
 

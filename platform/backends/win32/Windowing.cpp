@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backends/win32/TranslatedParams.h"
+#include "platform/backends/win32/WindowStyles.h"
+#include "platform/os/win32/WideText.h"
+
 #include <windows.h>
 
 namespace qp {
@@ -45,12 +49,15 @@ void RethrowPending() {
 LRESULT HandleByDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const auto found = Bindings().find(hwnd);
   const WNDPROC classProc = found == Bindings().end() ? nullptr : found->second->ClassProc;
-  return classProc ? CallWindowProcA(classProc, hwnd, msg, wParam, lParam)
-                   : DefWindowProcA(hwnd, msg, wParam, lParam);
+  // The system gets back its own form of what the procedure got in the platform's.
+  const LPARAM native = TTranslatedParams::NativeLParam(msg, lParam);
+  return classProc ? CallWindowProcW(classProc, hwnd, msg, wParam, native)
+                   : DefWindowProcW(hwnd, msg, wParam, native);
 }
 
 LRESULT Deliver(const TBinding& binding, UINT msg, WPARAM wParam, LPARAM lParam) {
-  TMessage message{msg, wParam, lParam, 0};
+  const TTranslatedParams params(msg, lParam);
+  TMessage message{msg, wParam, params.LParam(), 0};
   try {
     binding.Proc(message);
   } catch (...) {
@@ -62,46 +69,47 @@ LRESULT Deliver(const TBinding& binding, UINT msg, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   TBindings& bindings = Bindings();
   const auto found = bindings.find(hwnd);
-  if (found == bindings.end()) return DefWindowProcA(hwnd, msg, wParam, lParam);
+  if (found == bindings.end()) return DefWindowProcW(hwnd, msg, wParam, lParam);
   const std::shared_ptr<const TBinding> binding = found->second;
   const LRESULT result = Deliver(*binding, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) bindings.erase(hwnd);
   return result;
 }
 
-LPCSTR OwnWindowClass() {
+LPCWSTR OwnWindowClass() {
   static const ATOM atom = [] {
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = "QuietpaneWindow";
-    return RegisterClassExA(&windowClass);
+    windowClass.lpszClassName = L"QuietpaneWindow";
+    return RegisterClassExW(&windowClass);
   }();
   return MAKEINTATOM(atom);
 }
 
 // A window whose procedure gets its messages once its handle is known: the program's class, or a
 // standard control subclassed to run the procedure first.
-HWND CreateBoundWindow(const TCreateParams& params, TWindowProc proc) {
+HWND CreateBoundWindow(const TCreateParams& params, const TNativeStyles& styles, TWindowProc proc) {
   const bool ownClass = params.WindowClass.empty();
   const bool isChild = params.Parent != 0;
-  const DWORD style = params.Style | (isChild ? WS_CHILD : 0);
   // A child's menu argument is its identifier; a top-level window's parent argument its owner.
   const auto id = reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(isChild ? params.Id : 0));
   const HWND parentOrOwner = ToHwnd(isChild ? params.Parent : params.Owner);
-  const HWND hwnd = CreateWindowExA(
-      params.ExStyle, ownClass ? OwnWindowClass() : params.WindowClass.c_str(),
-      params.Caption.c_str(), style, params.Bounds.Left, params.Bounds.Top, params.Bounds.Width(),
-      params.Bounds.Height(), parentOrOwner, id, GetModuleHandleA(nullptr), nullptr);
+  const std::wstring controlClass = ToWide(params.WindowClass);
+  const HWND hwnd =
+      CreateWindowExW(styles.ExStyle, ownClass ? OwnWindowClass() : controlClass.c_str(),
+                      ToWide(params.Caption).c_str(), styles.Style, params.Bounds.Left,
+                      params.Bounds.Top, params.Bounds.Width(), params.Bounds.Height(),
+                      parentOrOwner, id, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) return nullptr;
   const auto classProc =
-      ownClass ? nullptr : reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
+      ownClass ? nullptr : reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
   Bindings()[hwnd] = std::make_shared<const TBinding>(TBinding{std::move(proc), classProc});
-  if (!ownClass) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProcedure));
+  if (!ownClass) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProcedure));
   return hwnd;
 }
 
@@ -112,7 +120,7 @@ BOOL CALLBACK NoteWindow(HWND hwnd, LPARAM windows) {
 
 void Dispatch(const MSG& msg) {
   TranslateMessage(&msg);
-  DispatchMessageA(&msg);
+  DispatchMessageW(&msg);
   RethrowPending();
 }
 
@@ -121,14 +129,11 @@ void Dispatch(const MSG& msg) {
 TWindowHandle TWin32Windowing::NewUtilityWindow(TWindowProc proc) {
   // Top-level, unlike a message-only window, so that broadcasts reach it; a tool window so that
   // it never gets a taskbar button.
-  TCreateParams params;
-  params.Style = WS_POPUP;
-  params.ExStyle = WS_EX_TOOLWINDOW;
-  return ToHandle(CreateBoundWindow(params, std::move(proc)));
+  return ToHandle(CreateBoundWindow({}, {WS_POPUP, WS_EX_TOOLWINDOW}, std::move(proc)));
 }
 
 TWindowHandle TWin32Windowing::NewWindowFor(const TCreateParams& params, TWindowProc proc) {
-  return ToHandle(CreateBoundWindow(params, std::move(proc)));
+  return ToHandle(CreateBoundWindow(params, NativeStyles(params), std::move(proc)));
 }
 
 void TWin32Windowing::DestroyWindowHandle(TWindowHandle window) {
@@ -148,12 +153,12 @@ std::vector<TWindowHandle> TWin32Windowing::ThreadWindows() const {
 bool TWin32Windowing::PostTo(TWindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
                              std::intptr_t lParam) {
   // The system would queue a message for window 0 to the thread itself.
-  return window != 0 && PostMessageA(ToHwnd(window), msg, wParam, lParam) != FALSE;
+  return window != 0 && PostMessageW(ToHwnd(window), msg, wParam, lParam) != FALSE;
 }
 
 std::intptr_t TWin32Windowing::SendTo(TWindowHandle window, std::uint32_t msg,
                                       std::uintptr_t wParam, std::intptr_t lParam) {
-  const LRESULT result = SendMessageA(ToHwnd(window), msg, wParam, lParam);
+  const LRESULT result = SendMessageW(ToHwnd(window), msg, wParam, lParam);
   RethrowPending();
   return ToHwnd(window) == HWND_BROADCAST ? 0 : result;
 }
@@ -168,14 +173,14 @@ void TWin32Windowing::PostQuit(int exitCode) {
 
 int TWin32Windowing::RunMessageLoop() {
   MSG msg{};
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0)
     Dispatch(msg);
   return static_cast<int>(msg.wParam);
 }
 
 void TWin32Windowing::ProcessPendingMessages() {
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       // Peeking took it out; it goes back for the loop that is to end with it.
       PostQuitMessage(static_cast<int>(msg.wParam));
@@ -187,7 +192,7 @@ void TWin32Windowing::ProcessPendingMessages() {
 
 bool TWin32Windowing::DispatchNextMessage() {
   MSG msg{};
-  if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {
+  if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
     // The quit message goes back for the outer loop.
     PostQuitMessage(static_cast<int>(msg.wParam));
     return false;
@@ -213,7 +218,15 @@ void TWin32Windowing::SetWindowBounds(TWindowHandle window, const TRect& bounds)
 }
 
 void TWin32Windowing::SetWindowCaption(TWindowHandle window, const std::string& caption) {
-  SetWindowTextA(ToHwnd(window), caption.c_str());
+  SetWindowTextW(ToHwnd(window), ToWide(caption).c_str());
+}
+
+std::string TWin32Windowing::WindowCaption(TWindowHandle window) const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(ToHwnd(window))) + 1, L'\0');
+  // A window may hand out less than it announced.
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(ToHwnd(window), text.data(), static_cast<int>(text.size()))));
+  return FromWide(text);
 }
 
 void TWin32Windowing::EnableWindowHandle(TWindowHandle window, bool enabled) {
@@ -241,10 +254,10 @@ void TWin32Windowing::PaintWindow(TWindowHandle window,
   EndPaint(ToHwnd(window), &ps);
 }
 
-TRect TWin32Windowing::WindowRectAround(const TRect& client, std::uint32_t style,
-                                        std::uint32_t exStyle) const {
+TRect TWin32Windowing::WindowRectAround(const TRect& client, const TCreateParams& params) const {
   RECT rect{client.Left, client.Top, client.Right, client.Bottom};
-  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+  const TNativeStyles styles = NativeStyles(params);
+  AdjustWindowRectEx(&rect, styles.Style, FALSE, styles.ExStyle);
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 

@@ -4,12 +4,13 @@
 
 namespace qp {
 
-// Windows of the program's own window class, and standard controls subclassed after creation,
-// each bound to its TWindowProc. A procedure gets its window's messages from the moment
-// CreateWindowFor has answered the handle; those of the creation itself get the system's default
-// handling. An exception that gets past a procedure's guard (one that is no std::exception)
-// cannot pass the system's frames; it is thrown again once the message loop has dispatched the
-// message or SendTo answers.
+// Unicode windows of the program's own window class, and standard controls subclassed after
+// creation, each bound to its TWindowProc. Messages whose lParam the system lays out its own way
+// reach the procedures in the platform's form (see TTranslatedParams). A procedure gets its
+// window's messages from the moment CreateWindowFor has answered the handle; those of the creation
+// itself get the system's default handling. An exception that gets past a procedure's guard (one
+// that is no std::exception) cannot pass the system's frames; it is thrown again once the message
+// loop has dispatched the message or SendTo answers.
 class TWin32Windowing final : public TWindowing {
  public:
   void DestroyWindowHandle(TWindowHandle window) override;
@@ -31,11 +32,11 @@ class TWin32Windowing final : public TWindowing {
   bool IsWindowShown(TWindowHandle window) const override;
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
+  std::string WindowCaption(TWindowHandle window) const override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
   bool IsWindowEnabled(TWindowHandle window) const override;
   void InvalidateWindow(TWindowHandle window) override;
-  TRect WindowRectAround(const TRect& client, std::uint32_t style,
-                         std::uint32_t exStyle) const override;
+  TRect WindowRectAround(const TRect& client, const TCreateParams& params) const override;
   void PaintWindow(TWindowHandle window, const std::function<void(TDeviceContext)>& paint) override;
   void SetForeground(TWindowHandle window) override;
   TWindowHandle ActiveWindow() const override;
@@ -44,6 +45,15 @@ class TWin32Windowing final : public TWindowing {
   bool IsKeyDown(std::uintptr_t key) const override;
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
+
+  // The list box's or combo box's messages; nothing for a window of another class.
+  void ClearLines(TWindowHandle window) override;
+  void AddLine(TWindowHandle window, const std::string& line) override;
+  void SelectLine(TWindowHandle window, std::int32_t index) override;
+  std::int32_t SelectedLine(TWindowHandle window) const override;
+  void SetLineHeight(TWindowHandle window, std::int32_t height) override;
+  void SetButtonChecked(TWindowHandle window, bool checked) override;
+  void SetDefaultButton(TWindowHandle window, bool isDefault) override;
 
  private:
   TWindowHandle NewUtilityWindow(TWindowProc proc) override;

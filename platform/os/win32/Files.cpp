@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <vector>
+#include <string>
+
+#include "platform/os/win32/WideText.h"
 
 namespace qp {
 
@@ -47,7 +49,7 @@ DWORD ShareMode(TFileShare share) {
 
 THandleResult OpenHandle(const std::string& name, TFileAccess access, TFileShare share,
                          DWORD disposition) {
-  const HANDLE handle = ::CreateFileA(name.c_str(), DesiredAccess(access), ShareMode(share),
+  const HANDLE handle = ::CreateFileW(ToWide(name).c_str(), DesiredAccess(access), ShareMode(share),
                                       nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return {InvalidHandle, LastError()};
   return {reinterpret_cast<THandle>(handle), Success};
@@ -109,7 +111,7 @@ int FileClose(THandle handle) {
 
 int FileDelete(const std::string& name) {
   if (const int fault = detail::InjectedFileFault()) return fault;
-  return ::DeleteFileA(name.c_str()) ? Success : LastError();
+  return ::DeleteFileW(ToWide(name).c_str()) ? Success : LastError();
 }
 
 TCountResult FileRead(THandle handle, void* buffer, std::size_t count) {
@@ -156,11 +158,12 @@ int FileFlush(THandle handle) {
 int FileReplace(const std::string& source, const std::string& target) {
   if (const int fault = detail::InjectedFileFault()) return fault;
   // Windows refuses a read-only target; the check makes that so for every user, also under Wine.
-  const DWORD attributes = ::GetFileAttributesA(target.c_str());
+  const std::wstring wideTarget = ToWide(target);
+  const DWORD attributes = ::GetFileAttributesW(wideTarget.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
     return AccessDenied;
   }
-  return ::MoveFileExA(source.c_str(), target.c_str(),
+  return ::MoveFileExW(ToWide(source).c_str(), wideTarget.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
              ? Success
              : LastError();
@@ -168,14 +171,14 @@ int FileReplace(const std::string& source, const std::string& target) {
 
 int FileCheckExists(const std::string& name) {
   if (const int fault = detail::InjectedFileFault()) return fault;
-  const DWORD attributes = ::GetFileAttributesA(name.c_str());
+  const DWORD attributes = ::GetFileAttributesW(ToWide(name).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return LastError();
   return attributes & FILE_ATTRIBUTE_DIRECTORY ? AccessDenied : Success;
 }
 
 std::int32_t FileAge(const std::string& name) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) ||
+  if (!::GetFileAttributesExW(ToWide(name).c_str(), GetFileExInfoStandard, &data) ||
       data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
     return -1;
   }
@@ -196,23 +199,25 @@ std::int32_t FileAge(const std::string& name) {
 }
 
 std::string TempDirectory() {
-  char path[MAX_PATH + 1];
-  const DWORD length = ::GetTempPathA(sizeof path, path);
-  return length == 0 || length > sizeof path ? std::string() : std::string(path, length);
+  wchar_t path[MAX_PATH + 1];
+  const DWORD length = ::GetTempPathW(MAX_PATH + 1, path);
+  return length == 0 || length > MAX_PATH ? std::string() : FromWide({path, length});
 }
 
 TNameResult CreateTempFile(const std::string& directory, const std::string& prefix) {
   if (const int fault = detail::InjectedFileFault()) return {{}, fault};
-  char name[MAX_PATH];
-  if (::GetTempFileNameA(directory.c_str(), prefix.c_str(), 0, name) == 0) return {{}, LastError()};
-  return {name, Success};
+  wchar_t name[MAX_PATH];
+  if (::GetTempFileNameW(ToWide(directory).c_str(), ToWide(prefix).c_str(), 0, name) == 0)
+    return {{}, LastError()};
+  return {FromWide(name), Success};
 }
 
 std::string ProgramFileName() {
-  std::vector<char> path(MAX_PATH);
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), path.size());
-    if (length < path.size()) return std::string(path.data(), length);
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return FromWide(path.substr(0, length));
     path.resize(path.size() * 2);
   }
 }

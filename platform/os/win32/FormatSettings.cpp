@@ -2,16 +2,27 @@
 
 #include <windows.h>
 
+#include <iterator>
+#include <string_view>
+
+#include "platform/os/win32/WideText.h"
+#include "platform/system/CodePages.h"
 #include "platform/system/Conversions.h"
 
 namespace qp {
 namespace {
 
+// The format settings hold their texts in the program's code page, Windows-1252, as they are read
+// on every system; a text that the page cannot hold is none.
+std::string ProgramText(std::wstring_view text) {
+  return Utf8ToCodePage(FromWide(text), kCodePageWestern).Text;
+}
+
 // One item of a locale's settings; empty when the system has none.
 std::string LocaleText(LCID locale, LCTYPE item) {
-  char buffer[256];
-  int length = GetLocaleInfoA(locale, item, buffer, sizeof buffer);
-  return length > 1 ? std::string(buffer, static_cast<std::size_t>(length - 1)) : std::string();
+  wchar_t buffer[256];
+  const int length = GetLocaleInfoW(locale, item, buffer, static_cast<int>(std::size(buffer)));
+  return length > 1 ? ProgramText({buffer, static_cast<std::size_t>(length - 1)}) : std::string();
 }
 
 void ReadText(LCID locale, LCTYPE item, std::string& field) {
@@ -78,8 +89,7 @@ void LoadFormatSettings() {
 }
 
 bool LoadFormatSettings(const std::string& localeName) {
-  std::wstring wideName(localeName.begin(), localeName.end());
-  LCID locale = LocaleNameToLCID(wideName.c_str(), 0);
+  LCID locale = LocaleNameToLCID(ToWide(localeName).c_str(), 0);
   if (locale == 0 || !IsValidLocale(locale, LCID_INSTALLED)) return false;
   FormatSettings() = ReadLocale(locale);
   return true;

@@ -9,7 +9,8 @@ namespace qp {
 
 constexpr std::uint32_t HELP_CONTENTS = 3;
 
-// The help viewer. The program's help files are plain text; the viewer shows a file's contents.
+// The help viewer. The program's help files are plain text in UTF-8; the viewer shows a file's
+// contents.
 class THelpViewer {
  public:
   virtual ~THelpViewer() = default;

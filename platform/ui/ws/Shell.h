@@ -22,7 +22,8 @@ constexpr std::uint32_t NIF_SHOWTIP = 0x80;
 constexpr std::uint32_t NIN_SELECT = WM_USER;
 constexpr std::uint32_t NIN_KEYSELECT = NIN_SELECT | 1;
 
-// The shell's notification-icon record in its first, ANSI form: 88 bytes in the 32-bit program.
+// The shell's notification-icon record with the fields of its first form. The tool-tip is UTF-8,
+// ended by a zero byte, with room for the 64 characters of any script that the first form holds.
 struct TNotifyIconData {
   std::uint32_t cbSize = 0;
   TWindowHandle hWnd = 0;
@@ -30,7 +31,7 @@ struct TNotifyIconData {
   std::uint32_t uFlags = 0;
   std::uint32_t uCallbackMessage = 0;
   TIconHandle hIcon = 0;
-  char szTip[64] = {};
+  char szTip[4 * 64] = {};
 };
 
 // The notification area ("tray") of the shell.

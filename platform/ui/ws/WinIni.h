@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <optional>
 #include <string>
 
 namespace qp {
+
+// A value of WIN.INI longer than this is cut here: the file is anybody's to write.
+inline constexpr std::size_t kLongestWinIniValue = 65535;
 
 // The system's WIN.INI, where other programs read the regional settings from.
 class TWinIni {
@@ -13,10 +16,10 @@ class TWinIni {
   // Writes value under section and key; all three null writes the cached file to disk. Null
   // value deletes the key, null key the section.
   virtual bool WriteString(const char* section, const char* key, const char* value) = 0;
-  // Copies the value of key in section, or defaultValue when there is no such key, into buffer
-  // as the profile functions do (see ProfileReadString). Answers the characters copied.
-  virtual std::size_t ReadString(const std::string& section, const std::string& key,
-                                 const std::string& defaultValue, std::span<char> buffer) = 0;
+  // The value of key in section as the profile functions give it (blanks and enclosing quotes
+  // removed), whole up to kLongestWinIniValue characters; nothing when there is no such key.
+  virtual std::optional<std::string> ReadValue(const std::string& section,
+                                               const std::string& key) = 0;
   // Tells every top-level window, the program's own included, that section changed: sends
   // WM_WININICHANGE with the section's name and returns when all have handled it.
   virtual void BroadcastChange(const std::string& section) = 0;

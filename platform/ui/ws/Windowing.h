@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/Events.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Types.h"
 
@@ -15,14 +16,27 @@ namespace qp {
 // DefaultHandling for what it does not handle itself.
 using TWindowProc = std::function<void(TMessage&)>;
 
-// The creation parameters of a form or control window.
+// The edge around a control's window: none, a line, or a sunken edge.
+enum class TWindowBorder : std::uint8_t { None, Line, Sunken };
+// The frame of a top-level window: none at all, a caption bar with a thin edge, a caption bar
+// with an edge the user drags to resize the window, or a dialog's caption bar and edge.
+enum class TWindowFrame : std::uint8_t { None, Single, Sizeable, Dialog };
+// How a combo box offers its lines: in a list always open below an editable field, in one that
+// drops down below an editable field, or in one that drops down below the chosen line.
+enum class TComboKind : std::uint8_t { Simple, DropDown, DropDownList };
+// Who paints the lines of a list: the system, or the control with every line as high as the
+// list's line height (Fixed) or each line as high as the control answers (Variable).
+enum class TOwnerDraw : std::uint8_t { None, Fixed, Variable };
+// A push button, a push button drawn as its dialog's default, or a radio button.
+enum class TButtonKind : std::uint8_t { Push, DefaultPush, Radio };
+
+// The creation parameters of a form or control window: what the window is to be, which the
+// backend turns into what its system needs.
 struct TCreateParams {
   // A standard control class ("COMBOBOX", "LISTBOX", "BUTTON", "STATIC", "EDIT") whose behaviour
   // the window gets, or empty for a plain window of the program's own.
   std::string WindowClass;
   std::string Caption;
-  std::uint32_t Style = 0;
-  std::uint32_t ExStyle = 0;
   TRect Bounds;
   // The parent window of a control; 0 for a top-level window.
   TWindowHandle Parent = 0;
@@ -31,6 +45,41 @@ struct TCreateParams {
   // The owner of a top-level window: an owned window stays in front of its owner and gets no
   // taskbar button of its own.
   TWindowHandle Owner = 0;
+  bool Visible = false;
+  // A disabled window takes no input from the user.
+  bool Enabled = true;
+  TWindowBorder Border = TWindowBorder::None;
+  bool VerticalScrollBar = false;
+  // A top-level window's frame, and the system menu and buttons in its caption bar. A dialog's
+  // caption bar has no minimize or maximize button.
+  TWindowFrame Frame = TWindowFrame::None;
+  bool SystemMenu = false;
+  bool MinimizeBox = false;
+  bool MaximizeBox = false;
+  // A list box or combo box that keeps its lines in alphabetical order.
+  bool Sorted = false;
+  TComboKind ComboKind = TComboKind::DropDown;
+  TOwnerDraw OwnerDraw = TOwnerDraw::None;
+  TButtonKind ButtonKind = TButtonKind::Push;
+};
+
+// WM_DRAWITEM asks the parent of an owner-drawn list to have one of the list's lines painted on
+// DC within Rect; lParam points to this. Index is -1 for the field of an empty list.
+struct TDrawItemParams {
+  TWindowHandle Control = 0;
+  std::int32_t Index = -1;
+  TRect Rect;
+  TOwnerDrawState State;
+  TDeviceContext DC = 0;
+};
+
+// WM_MEASUREITEM asks the parent of an owner-drawn list how high the list's lines are, while the
+// list's window is being made (and for each line of a Variable list); lParam points to this, and
+// the answer goes into Height.
+struct TMeasureItemParams {
+  std::uint32_t ControlId = 0;
+  std::int32_t Index = 0;
+  std::int32_t Height = 0;
 };
 
 // Runs proc for every message and hands an error (any std::exception) that escapes it to the
@@ -93,6 +142,8 @@ class TWindowing {
   virtual bool IsWindowShown(TWindowHandle window) const = 0;
   virtual void SetWindowBounds(TWindowHandle window, const TRect& bounds) = 0;
   virtual void SetWindowCaption(TWindowHandle window, const std::string& caption) = 0;
+  // The window's caption; for an edit window, its text as the user left it.
+  virtual std::string WindowCaption(TWindowHandle window) const = 0;
   // A disabled window takes no input from the user, and the system ignores the system commands
   // left to it.
   virtual void EnableWindowHandle(TWindowHandle window, bool enabled) = 0;
@@ -109,14 +160,30 @@ class TWindowing {
   virtual TWindowHandle FocusedWindow() const = 0;
   // Whether the key (VK_SHIFT, ...) was down when the message being handled was sent.
   virtual bool IsKeyDown(std::uintptr_t key) const = 0;
-  // The bounds of a top-level window with these styles whose client area is client: the client
+  // The bounds of a top-level window made with params whose client area is client: the client
   // area grown by the frame and caption the system draws around it.
-  virtual TRect WindowRectAround(const TRect& client, std::uint32_t style,
-                                 std::uint32_t exStyle) const = 0;
+  virtual TRect WindowRectAround(const TRect& client, const TCreateParams& params) const = 0;
   // The mouse position in screen coordinates.
   virtual TPoint CursorPos() const = 0;
   // The primary screen in screen coordinates.
   virtual TRect ScreenRect() const = 0;
+
+  // The lines of a list box or combo box window, and the line chosen in it. Lines are shown in
+  // the order they are added, or in alphabetical order in a window made Sorted.
+  virtual void ClearLines(TWindowHandle window) = 0;
+  virtual void AddLine(TWindowHandle window, const std::string& line) = 0;
+  // Chooses line index; -1 chooses none. The window tells its parent nothing of it.
+  virtual void SelectLine(TWindowHandle window, std::int32_t index) = 0;
+  // The line chosen by the program or by the user; -1 when there is none.
+  virtual std::int32_t SelectedLine(TWindowHandle window) const = 0;
+  // How high the lines of an owner-drawn Fixed list are; a backend that sizes lines itself
+  // leaves it undone.
+  virtual void SetLineHeight(TWindowHandle /*window*/, std::int32_t /*height*/) {}
+  // Shows or hides the mark of a radio button.
+  virtual void SetButtonChecked(TWindowHandle window, bool checked) = 0;
+  // Draws a push button as its dialog's default, or as an ordinary one again; a backend that
+  // draws every button alike leaves it undone.
+  virtual void SetDefaultButton(TWindowHandle /*window*/, bool /*isDefault*/) {}
 
  private:
   // What the backend does for CreateUtilityWindow and CreateWindowFor, with the guarded proc.

@@ -53,12 +53,12 @@ TEST_F(ButtonTest, IsASystemButtonWhoseDefaultStyleFollowsTheProperty) {
   const auto& window = WindowOf(ok);
   EXPECT_EQ(window.Params.WindowClass, "BUTTON");
   EXPECT_EQ(window.Params.Caption, "OK");
-  EXPECT_EQ(window.Params.Style & 0xF, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(window.Params.ButtonKind, TButtonKind::DefaultPush);
+  EXPECT_TRUE(window.DefaultButton);
   EXPECT_EQ(window.Params.Parent, panel_.Handle());
 
   ok.SetDefault(false);
-  ok.SetDefault(false);
-  EXPECT_EQ(SentWParams(ok.Handle(), BM_SETSTYLE), std::vector<std::uintptr_t>{BS_PUSHBUTTON});
+  EXPECT_FALSE(window.DefaultButton);
 }
 
 TEST_F(ButtonTest, AClickSetsTheFormsModalResultBeforeOnClick) {

@@ -35,8 +35,14 @@ TEST_F(CanvasTest, MeasuresTextWithTheHeadlessMetrics) {
     TSize Extent;
   };
   const std::vector<Case> cases = {
-      {-11, "x", {6, 13}},      {-11, "Hallo", {30, 13}}, {-11, "", {0, 13}},
-      {-16, "Hallo", {40, 18}}, {13, "ab", {14, 15}},
+      {-11, "x", {6, 13}},
+      {-11, "Hallo", {30, 13}},
+      {-11, "", {0, 13}},
+      {-16, "Hallo", {40, 18}},
+      {13, "ab", {14, 15}},
+      // Characters, not bytes: "Ωmega" takes six bytes, a malformed byte shows as one.
+      {-11, "\xCE\xA9mega", {30, 13}},
+      {-11, "\xE4", {6, 13}},
   };
   for (const Case& c : cases) {
     canvas_.Font()->SetHeight(c.Height);

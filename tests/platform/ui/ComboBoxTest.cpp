@@ -45,16 +45,9 @@ class ComboBoxTest : public ControlTest {
     box->Items()->Add("Englisch");
   }
 
-  // What the system sends the parent to have item index painted.
-  void Paint(std::int32_t index, std::uint32_t state) {
-    TDrawItemStruct item{};
-    item.CtlType = 3;
-    item.itemID = static_cast<std::uint32_t>(index);
-    item.itemState = state;
-    item.hwndItem = box->Handle();
-    item.hDC = kDC;
-    item.rcItem[2] = 145;
-    item.rcItem[3] = 16;
+  // What the window system sends the parent to have item index painted.
+  void Paint(std::int32_t index, TOwnerDrawState state) {
+    TDrawItemParams item{box->Handle(), index, {0, 0, 145, 16}, state, kDC};
     Windowing().SendTo(host_.Handle(), WM_DRAWITEM, 0, reinterpret_cast<std::intptr_t>(&item));
   }
 
@@ -67,21 +60,26 @@ TEST_F(ComboBoxTest, StylesMakeTheirCreationParameters) {
   struct Case {
     TComboBoxStyle Style;
     bool Sorted;
-    std::uint32_t LowBits;
+    TComboKind Kind;
+    TOwnerDraw OwnerDraw;
   };
   const Case cases[] = {
-      {TComboBoxStyle::csDropDown, false, 0x0042},
-      {TComboBoxStyle::csDropDownList, false, 0x0043},
-      {TComboBoxStyle::csOwnerDrawFixed, false, 0x0053},
-      {TComboBoxStyle::csOwnerDrawFixed, true, 0x0153},
+      {TComboBoxStyle::csDropDown, false, TComboKind::DropDown, TOwnerDraw::None},
+      {TComboBoxStyle::csSimple, false, TComboKind::Simple, TOwnerDraw::None},
+      {TComboBoxStyle::csDropDownList, false, TComboKind::DropDownList, TOwnerDraw::None},
+      {TComboBoxStyle::csOwnerDrawFixed, false, TComboKind::DropDownList, TOwnerDraw::Fixed},
+      {TComboBoxStyle::csOwnerDrawFixed, true, TComboKind::DropDownList, TOwnerDraw::Fixed},
+      {TComboBoxStyle::csOwnerDrawVariable, false, TComboKind::DropDownList, TOwnerDraw::Variable},
   };
   for (const Case& c : cases) {
     box->SetStyle(c.Style);
     box->SetSorted(c.Sorted);
     const TCreateParams& params = WindowOf(*box).Params;
     EXPECT_EQ(params.WindowClass, "COMBOBOX");
-    EXPECT_EQ(params.Style & 0xFFFF, c.LowBits | 0x200) << static_cast<int>(c.Style);
-    EXPECT_NE(params.Style & 0x00200000, 0u);
+    EXPECT_EQ(params.ComboKind, c.Kind) << static_cast<int>(c.Style);
+    EXPECT_EQ(params.OwnerDraw, c.OwnerDraw) << static_cast<int>(c.Style);
+    EXPECT_EQ(params.Sorted, c.Sorted);
+    EXPECT_TRUE(params.VerticalScrollBar);
   }
 }
 
@@ -109,13 +107,16 @@ TEST_F(ComboBoxTest, ChangingSortedCreatesTheWindowAnew) {
 TEST_F(ComboBoxTest, MirrorsItemsAndSelectionIntoANewWindow) {
   box->SetItemIndex(1);
   box->RecreateWnd();
-  const TWindowHandle window = box->Handle();
-  EXPECT_EQ(SentWParams(window, CB_ADDSTRING).size(), 2u);
-  EXPECT_EQ(SentWParams(window, CB_SETCURSEL), (std::vector<std::uintptr_t>{1}));
+  const auto& window = WindowOf(*box);
+  EXPECT_EQ(window.Lines, (std::vector<std::string>{"Deutsch", "Englisch"}));
+  EXPECT_EQ(window.SelectedLine, 1);
   box->Items()->Add(
-      "Fran\xE7"
+      "Fran\xC3\xA7"
       "ais");
-  EXPECT_EQ(SentWParams(window, CB_ADDSTRING).size(), 5u);
+  EXPECT_EQ(window.Lines, (std::vector<std::string>{"Deutsch", "Englisch",
+                                                    "Fran\xC3\xA7"
+                                                    "ais"}));
+  EXPECT_EQ(window.SelectedLine, 1);
 }
 
 TEST_F(ComboBoxTest, SelectionIsKeptWithoutAWindow) {
@@ -136,15 +137,15 @@ TEST_F(ComboBoxTest, SelectionIsKeptWithoutAWindow) {
 TEST_F(ComboBoxTest, ASelectionByTheUserRaisesClickThenChange) {
   box->OnClick = TNotifyEvent(watcher, &TComboWatcher::Clicked);
   box->OnChange = TNotifyEvent(watcher, &TComboWatcher::Changed);
-  Notify(*box, CBN_SELCHANGE);
-  // The tests' window system answers every question with 0: the first item.
-  EXPECT_EQ(box->ItemIndex(), 0);
+  HeadlessWindowing().UserSelectsLine(box->Handle(), 1);
+  EXPECT_EQ(box->ItemIndex(), 1);
+  EXPECT_EQ(box->Text(), "Englisch");
   EXPECT_EQ(watcher->events, (std::vector<std::string>{"click", "change"}));
 }
 
 TEST_F(ComboBoxTest, PaintsASelectedItemInHighlightColoursWithoutHandler) {
   box->SetColor(clWindow);
-  Paint(1, ODS_SELECTED | ODS_FOCUS);
+  Paint(1, {odSelected, odFocused});
   const auto drawn = HeadlessGraphics().DrawingsOn(kDC);
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].Kind, TDrawingKind::FillRect);
@@ -160,8 +161,8 @@ TEST_F(ComboBoxTest, PaintsASelectedItemInHighlightColoursWithoutHandler) {
 TEST_F(ComboBoxTest, TheHandlerReplacesThePaintingAndAnEmptyListIsFilled) {
   box->OnDrawItem = TDrawItemEvent(watcher, &TComboWatcher::DrawItem);
   box->SetColor(clAqua);
-  Paint(0, 0);
-  Paint(-1, 0);
+  Paint(0, {});
+  Paint(-1, {});
   EXPECT_EQ(watcher->events,
             (std::vector<std::string>{"draw 0 145 0 brush " + std::to_string(clAqua)}));
   const auto drawn = HeadlessGraphics().DrawingsOn(kDC);
@@ -173,10 +174,10 @@ TEST_F(ComboBoxTest, TheHandlerReplacesThePaintingAndAnEmptyListIsFilled) {
 TEST_F(ComboBoxTest, AnswersTheItemHeightQuery) {
   box->SetItemHeight(0);
   box->SetItemHeight(20);
-  TMeasureItemStruct item{};
-  item.CtlID = static_cast<std::uint32_t>(WindowOf(*box).Params.Id);
+  EXPECT_EQ(WindowOf(*box).LineHeight, 20);
+  TMeasureItemParams item{WindowOf(*box).Params.Id, 0, 0};
   Windowing().SendTo(host_.Handle(), WM_MEASUREITEM, 0, reinterpret_cast<std::intptr_t>(&item));
-  EXPECT_EQ(item.itemHeight, 20u);
+  EXPECT_EQ(item.Height, 20);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "platform/ui/Edit.h"
@@ -11,31 +9,6 @@
 namespace qp {
 namespace {
 
-// An edit whose window answers for its text as the system's edit control does, holding what
-// the user typed; Copied limits how many characters WM_GETTEXT hands out.
-class TTypedEdit : public TEdit {
- public:
-  using TEdit::TEdit;
-
-  std::string Typed;
-  std::size_t Copied = std::string::npos;
-
- protected:
-  void DefaultHandler(TMessage& message) override {
-    if (message.Msg == WM_GETTEXTLENGTH) {
-      message.Result = static_cast<std::intptr_t>(Typed.size());
-    } else if (message.Msg == WM_GETTEXT) {
-      const std::size_t count = std::min({Typed.size(), message.WParam - 1, Copied});
-      char* buffer = reinterpret_cast<char*>(message.LParam);
-      std::memcpy(buffer, Typed.data(), count);
-      buffer[count] = '\0';
-      message.Result = static_cast<std::intptr_t>(count);
-    } else {
-      TEdit::DefaultHandler(message);
-    }
-  }
-};
-
 class EditTest : public ControlTest {
  protected:
   void SetUp() override {
@@ -43,7 +16,7 @@ class EditTest : public ControlTest {
     edit_.OnChange = changes_.Handler();
   }
 
-  TTypedEdit edit_{nullptr};
+  TEdit edit_{nullptr};
   TChangeCounter changes_;
 };
 
@@ -57,8 +30,8 @@ TEST_F(EditTest, TextSetByCodeRaisesOnChangeOnceWithOrWithoutWindow) {
   EXPECT_EQ(window.Params.Caption, "Hallo");
   edit_.SetText("Welt");
   EXPECT_EQ(window.Params.Caption, "Welt");
+  EXPECT_EQ(window.Params.Border, TWindowBorder::Sunken);
   // The system reports the text it was just given.
-  edit_.Typed = "Welt";
   Notify(edit_, EN_CHANGE);
   EXPECT_EQ(changes_.Senders.size(), 2u);
 }
@@ -67,26 +40,18 @@ TEST_F(EditTest, TheUsersChangeIsReadBackFromTheWindow) {
   edit_.SetText("alt");
   edit_.SetParent(&host_);
   changes_.Senders.clear();
-  edit_.Typed = "neu getippt";
-  Notify(edit_, EN_CHANGE);
+  HeadlessWindowing().UserTypes(edit_.Handle(), "neu getippt");
   EXPECT_EQ(edit_.Text(), "neu getippt");
   EXPECT_EQ(changes_.Senders, std::vector<TObject*>{&edit_});
 
-  // A window that hands out less than it announced is taken at its word.
-  edit_.Typed = "abcdef";
-  edit_.Copied = 3;
-  Notify(edit_, EN_CHANGE);
-  EXPECT_EQ(edit_.Text(), "abc");
-
-  edit_.Typed.clear();
-  Notify(edit_, EN_CHANGE);
+  HeadlessWindowing().UserTypes(edit_.Handle(), "");
   EXPECT_EQ(edit_.Text(), "");
-  EXPECT_EQ(changes_.Senders.size(), 3u);
+  EXPECT_EQ(changes_.Senders.size(), 2u);
 }
 
 TEST_F(EditTest, OtherNotificationsChangeNothing) {
   edit_.SetParent(&host_);
-  edit_.Typed = "getippt";
+  HeadlessWindowing().SetWindowCaption(edit_.Handle(), "getippt");
   Notify(edit_, 0x0100);  // EN_SETFOCUS
   EXPECT_EQ(edit_.Text(), "");
   EXPECT_TRUE(changes_.Senders.empty());

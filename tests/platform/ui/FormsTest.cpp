@@ -140,9 +140,9 @@ TEST_F(FormsTest, ReadsItsDescriptionAfterConstructionThenRaisesOnCreate) {
 TEST_F(FormsTest, WithoutBorderIconsTheWindowHasNoSystemMenu) {
   TComponent owner(nullptr);
   auto* form = CreateOwnedForm<TSampleForm>(&owner);
-  const std::uint32_t style = HeadlessWindowing().Lookup(form->Handle())->Params.Style;
-  EXPECT_EQ(style & 0x00080000, 0u);  // WS_SYSMENU
-  EXPECT_NE(style & 0x00C00000, 0u);  // WS_CAPTION
+  const TCreateParams& params = HeadlessWindowing().Lookup(form->Handle())->Params;
+  EXPECT_FALSE(params.SystemMenu);
+  EXPECT_EQ(params.Frame, TWindowFrame::Dialog);
 }
 
 TEST_F(FormsTest, ShowModalRunsUntilAButtonSetsTheResultAndCentresTheForm) {

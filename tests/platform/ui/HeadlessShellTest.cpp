@@ -111,8 +111,9 @@ TEST_F(HeadlessShellTest, AFullTipLosesItsLastCharacterInTheNotificationArea) {
   TNotifyIconData data = Record(NIF_TIP, 0, "");
   std::memset(data.szTip, 'x', sizeof data.szTip);
   ASSERT_TRUE(shell.NotifyIcon(NIM_ADD, data));
-  EXPECT_EQ(Tip(*shell.Icon(kWindow, 1)), std::string(63, 'x'));
-  EXPECT_EQ(shell.Calls()[0].Data.szTip[63], 'x');
+  constexpr std::size_t kLast = sizeof data.szTip - 1;
+  EXPECT_EQ(Tip(*shell.Icon(kWindow, 1)), std::string(kLast, 'x'));
+  EXPECT_EQ(shell.Calls()[0].Data.szTip[kLast], 'x');
 }
 
 TEST_F(HeadlessShellTest, WithoutAShellEveryCallFails) {

@@ -50,14 +50,14 @@ TEST_F(HeadlessWinIniTest, ValuesGoIntoTheFileOfTheChosenDirectory) {
 }
 
 TEST_F(HeadlessWinIniTest, ValuesReadBackAsTheProfileFunctionsGiveThem) {
-  char buffer[8];
-  EXPECT_EQ(WinIni().ReadString("intl", "sDecimal", "(none)", buffer), 6u) << "no directory";
+  EXPECT_EQ(WinIni().ReadValue("intl", "sDecimal"), std::nullopt) << "no directory";
   TemporaryDirectory directory;
   winIni.SetDirectory(directory.Path());
-  WinIni().WriteString("intl", "sLongDate", "dddd, d. MMMM yyyy");
-  EXPECT_EQ(WinIni().ReadString("INTL", "slongdate", "", buffer), 7u);
-  EXPECT_EQ(std::string(buffer), "dddd, d");
-  EXPECT_EQ(WinIni().ReadString("intl", "sDecimal", "(none)", buffer), 6u);
+  WinIni().WriteString("intl", "sLongDate", "\"dddd, d. MMMM yyyy\"");
+  WinIni().WriteString("intl", "sDecimal", "");
+  EXPECT_EQ(WinIni().ReadValue("INTL", "slongdate"), "dddd, d. MMMM yyyy");
+  EXPECT_EQ(WinIni().ReadValue("intl", "sDecimal"), "");
+  EXPECT_EQ(WinIni().ReadValue("intl", "sThousand"), std::nullopt);
 }
 
 TEST_F(HeadlessWinIniTest, WithoutADirectoryOnlyTheFlushSucceeds) {

@@ -25,11 +25,11 @@ class HeadlessWindowingTest : public ::testing::Test {
   void SetUp() override { ws.Reset(); }
   void TearDown() override { ws.Reset(); }
 
-  TWindowHandle Create(const std::string& name, TWindowHandle parent = 0, std::uint32_t style = 0) {
+  TWindowHandle Create(const std::string& name, TWindowHandle parent = 0, bool visible = false) {
     TCreateParams params;
     params.Caption = name;
     params.Parent = parent;
-    params.Style = style;
+    params.Visible = visible;
     return ws.CreateWindowFor(params, Recorder(name));
   }
 
@@ -55,14 +55,15 @@ TEST_F(HeadlessWindowingTest, HandlesAreSmallNeverZeroAndNeverUsedTwice) {
 }
 
 TEST_F(HeadlessWindowingTest, WindowsKnowWhatTheyWereCreatedWith) {
-  TCreateParams params{"COMBOBOX", "Sprache", 0x50010003, 0x200, {1, 2, 30, 40}, 0, 7};
+  TCreateParams params{"COMBOBOX", "Sprache", {1, 2, 30, 40}, 0, 7};
+  params.Border = TWindowBorder::Sunken;
   params.Parent = Create("form");
   const TWindowHandle combo = ws.CreateWindowFor(params, Recorder("combo"));
   const auto* window = ws.Lookup(combo);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Params.WindowClass, "COMBOBOX");
   EXPECT_EQ(window->Params.Caption, "Sprache");
-  EXPECT_EQ(window->Params.ExStyle, 0x200u);
+  EXPECT_EQ(window->Params.Border, TWindowBorder::Sunken);
   EXPECT_EQ(window->Params.Bounds, (TRect{1, 2, 30, 40}));
   EXPECT_EQ(window->Params.Id, 7u);
   EXPECT_FALSE(window->Utility);
@@ -376,9 +377,51 @@ TEST_F(HeadlessWindowingTest, TheSystemClosesWindowsAndPressesButtonsAsWindowsDo
   EXPECT_FALSE(ws.IsWindowHandle(form));
 }
 
+TEST_F(HeadlessWindowingTest, ControlWindowsKeepWhatTheProgramAndTheUserLeaveInThem) {
+  const TWindowHandle form = Create("form");
+  TCreateParams params;
+  params.Parent = form;
+  params.Id = 9;
+  params.WindowClass = "LISTBOX";
+  const TWindowHandle list = ws.CreateWindowFor(params, Recorder("list"));
+  ws.AddLine(list, "Deutsch");
+  ws.AddLine(list, "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9");
+  ws.SelectLine(list, 1);
+  ws.SetLineHeight(list, 18);
+  EXPECT_EQ(ws.Lookup(list)->Lines.size(), 2u);
+  EXPECT_EQ(ws.SelectedLine(list), 1);
+  EXPECT_EQ(ws.Lookup(list)->LineHeight, 18);
+  ws.ClearLines(list);
+  EXPECT_TRUE(ws.Lookup(list)->Lines.empty());
+  EXPECT_EQ(ws.SelectedLine(list), -1) << "the choice goes with the lines";
+
+  // What the user does reaches the parent as the notification of a control.
+  params.WindowClass = "EDIT";
+  const TWindowHandle edit = ws.CreateWindowFor(params, Recorder("edit"));
+  ws.ClearMessageLog();
+  ws.UserSelectsLine(list, 0);
+  ws.UserTypes(edit, "getippt");
+  EXPECT_EQ(ws.SelectedLine(list), 0);
+  EXPECT_EQ(ws.WindowCaption(edit), "getippt");
+  using Logged = THeadlessWindowing::LoggedMessage;
+  EXPECT_EQ(ws.MessageLog(),
+            (std::vector<Logged>{
+                {form, WM_COMMAND, 1 << 16 | 9, static_cast<std::intptr_t>(list), Sent},
+                {form, WM_COMMAND, 0x300 << 16 | 9, static_cast<std::intptr_t>(edit), Sent}}));
+
+  params.WindowClass = "BUTTON";
+  params.ButtonKind = TButtonKind::DefaultPush;
+  const TWindowHandle button = ws.CreateWindowFor(params, Recorder("button"));
+  EXPECT_TRUE(ws.Lookup(button)->DefaultButton);
+  ws.SetDefaultButton(button, false);
+  ws.SetButtonChecked(button, true);
+  EXPECT_FALSE(ws.Lookup(button)->DefaultButton);
+  EXPECT_TRUE(ws.Lookup(button)->Checked);
+}
+
 TEST_F(HeadlessWindowingTest, TheFocusMovesWithNoticesAndGoesWithItsWindow) {
   const TWindowHandle form = Create("form");
-  const TWindowHandle edit = Create("edit", form, WS_VISIBLE);
+  const TWindowHandle edit = Create("edit", form, true);
   ws.ShowWindowHandle(form, SW_SHOW, false);
   EXPECT_EQ(ws.FocusedWindow(), form) << "activated, the form takes the focus";
   trace.clear();
@@ -402,7 +445,7 @@ TEST_F(HeadlessWindowingTest, TheFocusMovesWithNoticesAndGoesWithItsWindow) {
 
 TEST_F(HeadlessWindowingTest, ShowingIsLoggedAndAWindowIsShownOnlyWithItsParents) {
   const TWindowHandle form = Create("form");
-  const TWindowHandle label = Create("label", form, WS_VISIBLE);
+  const TWindowHandle label = Create("label", form, true);
   EXPECT_FALSE(ws.IsWindowShown(form));
   EXPECT_FALSE(ws.IsWindowShown(label));
   EXPECT_TRUE(ws.Lookup(label)->Shown);
@@ -414,7 +457,9 @@ TEST_F(HeadlessWindowingTest, ShowingIsLoggedAndAWindowIsShownOnlyWithItsParents
   EXPECT_FALSE(ws.IsWindowShown(9999));
   using Show = THeadlessWindowing::ShowCall;
   EXPECT_EQ(ws.ShowLog(), (std::vector<Show>{{form, SW_SHOW, true}, {label, SW_HIDE, false}}));
-  EXPECT_FALSE(ws.Lookup(Create("disabled", 0, WS_DISABLED))->Enabled);
+  TCreateParams disabled;
+  disabled.Enabled = false;
+  EXPECT_FALSE(ws.Lookup(ws.CreateWindowFor(disabled, Recorder("disabled")))->Enabled);
 }
 
 TEST_F(HeadlessWindowingTest, ActivationFollowsShowingForegroundAndDestruction) {

@@ -12,45 +12,20 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A list box whose window keeps its lines and selection as the system's list box does.
-class TWindowedListBox : public TListBox {
- public:
-  using TListBox::TListBox;
-
-  Lines WindowLines;
-  std::intptr_t WindowSelection = -1;
-
- protected:
-  void DefaultHandler(TMessage& message) override {
-    switch (message.Msg) {
-      case LB_RESETCONTENT:
-        WindowLines.clear();
-        WindowSelection = -1;
-        break;
-      case LB_ADDSTRING:
-        WindowLines.emplace_back(reinterpret_cast<const char*>(message.LParam));
-        break;
-      case LB_SETCURSEL:
-        WindowSelection = static_cast<std::intptr_t>(message.WParam);
-        break;
-      case LB_GETCURSEL:
-        message.Result = WindowSelection;
-        break;
-      default:
-        TListBox::DefaultHandler(message);
-    }
-  }
-};
-
 class ListBoxTest : public ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
     box_.OnClick = clicks_.Handler();
-    box_.Items()->SetText("Deutsch\nEnglisch\nFranz\xF6sisch\n");
+    box_.Items()->SetText(
+        "Deutsch\nEnglisch\nFran\xC3\xA7"
+        "ais\n");
   }
 
-  TWindowedListBox box_{nullptr};
+  const Lines& WindowLines() { return WindowOf(box_).Lines; }
+  std::int32_t WindowSelection() { return WindowOf(box_).SelectedLine; }
+
+  TListBox box_{nullptr};
   TChangeCounter clicks_;
 };
 
@@ -60,40 +35,41 @@ TEST_F(ListBoxTest, TheWindowGetsTheLinesAndSelectionMadeBeforeIt) {
   box_.SetParent(&host_);
   const auto& window = WindowOf(box_);
   EXPECT_EQ(window.Params.WindowClass, "LISTBOX");
-  // Without LBS_NOTIFY the system would not report the user's choice.
-  EXPECT_EQ(window.Params.Style & 0x0001, 0x0001u);
-  EXPECT_EQ(box_.WindowLines, (Lines{"Deutsch", "Englisch", "Franz\xF6sisch"}));
-  EXPECT_EQ(box_.WindowSelection, 2);
+  EXPECT_EQ(window.Params.Border, TWindowBorder::Sunken);
+  EXPECT_TRUE(window.Params.VerticalScrollBar);
+  EXPECT_EQ(WindowLines(), (Lines{"Deutsch", "Englisch",
+                                  "Fran\xC3\xA7"
+                                  "ais"}));
+  EXPECT_EQ(WindowSelection(), 2);
   EXPECT_TRUE(clicks_.Senders.empty()) << "a selection by code is no click";
 }
 
 TEST_F(ListBoxTest, ChangesFollowTheWindowAndADeletedSelectionGoes) {
   box_.SetParent(&host_);
   box_.SetItemIndex(1);
-  EXPECT_EQ(box_.WindowSelection, 1);
+  EXPECT_EQ(WindowSelection(), 1);
   box_.SetItemIndex(3);
   EXPECT_EQ(box_.ItemIndex(), -1);
-  EXPECT_EQ(box_.WindowSelection, -1);
+  EXPECT_EQ(WindowSelection(), -1);
 
   box_.SetItemIndex(2);
   box_.Items()->Delete(2);
   EXPECT_EQ(box_.ItemIndex(), -1);
-  EXPECT_EQ(box_.WindowLines, (Lines{"Deutsch", "Englisch"}));
+  EXPECT_EQ(WindowLines(), (Lines{"Deutsch", "Englisch"}));
   box_.Items()->Add("Italienisch");
-  EXPECT_EQ(box_.WindowLines, (Lines{"Deutsch", "Englisch", "Italienisch"}));
+  EXPECT_EQ(WindowLines(), (Lines{"Deutsch", "Englisch", "Italienisch"}));
 }
 
 TEST_F(ListBoxTest, TheUsersChoiceIsReadBackAndClicks) {
   struct Case {
-    std::intptr_t Selected;
+    std::int32_t Selected;
     std::int32_t ItemIndex;
   };
-  // LB_ERR (-1) and answers past the lines select none.
+  // None chosen, and answers past the lines, select none.
   box_.SetParent(&host_);
   for (const Case c : {Case{1, 1}, Case{0, 0}, Case{-1, -1}, Case{7, -1}}) {
-    box_.WindowSelection = c.Selected;
     clicks_.Senders.clear();
-    Notify(box_, LBN_SELCHANGE);
+    HeadlessWindowing().UserSelectsLine(box_.Handle(), c.Selected);
     EXPECT_EQ(box_.ItemIndex(), c.ItemIndex) << c.Selected;
     EXPECT_EQ(clicks_.Senders, std::vector<TObject*>{&box_});
   }
@@ -110,8 +86,8 @@ TEST_F(ListBoxTest, SortingSortsTheLinesAndMakesANewSortingWindow) {
   EXPECT_EQ(box_.Items()->Text(), "a\r\nb\r\nc\r\n");
   EXPECT_NE(box_.Handle(), unsorted);
   EXPECT_FALSE(HeadlessWindowing().IsWindowHandle(unsorted));
-  EXPECT_EQ(WindowOf(box_).Params.Style & 0x0002, 0x0002u);  // LBS_SORT
-  EXPECT_EQ(box_.WindowLines, (Lines{"a", "b", "c"}));
+  EXPECT_TRUE(WindowOf(box_).Params.Sorted);
+  EXPECT_EQ(WindowLines(), (Lines{"a", "b", "c"}));
 }
 
 }  // namespace

@@ -51,13 +51,11 @@ class RadioGroupTest : public ControlTest {
     return dynamic_cast<TWinControl&>(*group_.Controls(index));
   }
 
-  // The check state last sent to each button's window, or -1 when none was sent.
-  std::vector<std::intptr_t> Checks() const {
-    std::vector<std::intptr_t> checks;
-    for (int i = 0; i < group_.ControlCount(); ++i) {
-      const auto sent = SentWParams(Button(i).Handle(), BM_SETCHECK);
-      checks.push_back(sent.empty() ? -1 : static_cast<std::intptr_t>(sent.back()));
-    }
+  // Whether each button's window shows its mark.
+  std::vector<bool> Checks() const {
+    std::vector<bool> checks;
+    for (int i = 0; i < group_.ControlCount(); ++i)
+      checks.push_back(WindowOf(Button(i)).Checked);
     return checks;
   }
 
@@ -75,7 +73,7 @@ TEST_F(RadioGroupTest, ARadioButtonWindowPerLineFillsTheColumnsTopDown) {
   for (int i = 0; i < 3; ++i) {
     const auto& window = WindowOf(Button(i));
     EXPECT_EQ(window.Params.WindowClass, "BUTTON");
-    EXPECT_EQ(window.Params.Style & 0xF, BS_RADIOBUTTON);
+    EXPECT_EQ(window.Params.ButtonKind, TButtonKind::Radio);
     EXPECT_EQ(window.Params.Parent, group_.Handle());
     EXPECT_EQ(window.Params.Caption, captions[i]);
     EXPECT_EQ(window.Params.Bounds, bounds[i]) << i;
@@ -92,16 +90,16 @@ TEST_F(RadioGroupTest, ChoosingByCodeChecksTheButtonAndClicksOnEveryChange) {
   group_.SetItemIndex(1);
   EXPECT_EQ(clicks_.Senders, std::vector<TObject*>{&group_});
   group_.Handle();
-  EXPECT_EQ(Checks(), (std::vector<std::intptr_t>{-1, BST_CHECKED, -1}));
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, true, false}));
 
   group_.SetItemIndex(2);
   group_.SetItemIndex(2);
-  EXPECT_EQ(Checks(), (std::vector<std::intptr_t>{-1, BST_UNCHECKED, BST_CHECKED}));
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, false, true}));
   EXPECT_EQ(clicks_.Senders.size(), 2u);
 
   group_.SetItemIndex(3);
   EXPECT_EQ(group_.ItemIndex(), -1);
-  EXPECT_EQ(Checks(), (std::vector<std::intptr_t>{-1, BST_UNCHECKED, BST_UNCHECKED}));
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(clicks_.Senders.size(), 3u);
 }
 
@@ -110,7 +108,7 @@ TEST_F(RadioGroupTest, TheUsersClickOnAButtonChoosesItsLine) {
   Notify(Button(2), BN_CLICKED);
   EXPECT_EQ(group_.ItemIndex(), 2);
   EXPECT_EQ(clicks_.Senders, std::vector<TObject*>{&group_});
-  EXPECT_EQ(Checks(), (std::vector<std::intptr_t>{-1, -1, BST_CHECKED}));
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, false, true}));
 
   Notify(Button(2), BN_CLICKED);
   Notify(Button(1), 6);  // BN_SETFOCUS
@@ -127,7 +125,7 @@ TEST_F(RadioGroupTest, TheClickedButtonMayGoWhileItsClickIsHandled) {
   EXPECT_EQ(group_.ItemIndex(), 1);
   ASSERT_EQ(group_.ControlCount(), 3);
   EXPECT_EQ(WindowOf(Button(1)).Params.Caption, "Englisch");
-  EXPECT_EQ(Checks(), (std::vector<std::intptr_t>{-1, BST_CHECKED, -1}));
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(RadioGroupTest, NewLinesMakeNewButtonsAndADeletedChoiceGoesWithoutAClick) {
@@ -144,7 +142,7 @@ TEST_F(RadioGroupTest, NewLinesMakeNewButtonsAndADeletedChoiceGoesWithoutAClick)
   group_.Items()->Add("Italienisch");
   ASSERT_EQ(group_.ControlCount(), 3);
   EXPECT_EQ(WindowOf(Button(2)).Params.Caption, "Italienisch");
-  EXPECT_EQ(Checks(), (std::vector<std::intptr_t>{-1, BST_CHECKED, -1}));
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(RadioGroupTest, AFormDescriptionMayGiveTheIndexBeforeTheLines) {

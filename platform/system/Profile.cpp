@@ -1,14 +1,12 @@
 #include "platform/system/Profile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/system/FileReplacement.h"
+#include "platform/system/Files.h"
 #include "platform/system/IniText.h"
 
 namespace qp {
@@ -20,13 +18,18 @@ std::string UpToNul(const std::string& text) {
 
 // A missing file reads as an empty one; nothing when the file is there but cannot be read.
 std::optional<std::string> ReadFile(const std::string& name) {
-  std::error_code error;
-  if (!std::filesystem::exists(name, error)) return std::string();
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  const THandleResult file = FileOpen(name, TFileAccess::Read, TFileShare::DenyNone);
+  if (file.Error == FileError::FileNotFound || file.Error == FileError::PathNotFound)
+    return std::string();
+  if (file.Error != FileError::Success) return std::nullopt;
+  std::string text;
+  char chunk[8192];
+  TCountResult read;
+  while ((read = FileRead(file.Handle, chunk, sizeof chunk)).Count > 0)
+    text.append(chunk, read.Count);
+  const int closed = FileClose(file.Handle);
+  if (read.Error != FileError::Success || closed != FileError::Success) return std::nullopt;
+  return text;
 }
 
 std::string ReadForLookup(const std::string& fileName) {
