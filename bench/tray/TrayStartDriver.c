@@ -75,12 +75,16 @@ static void EndProcess(DWORD id) {
 
 static int End(int count, char** names) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  PROCESSENTRY32 entry;
+  PROCESSENTRY32W entry;
   entry.dwSize = sizeof entry;
-  for (BOOL found = Process32First(snapshot, &entry); found;
-       found = Process32Next(snapshot, &entry)) {
+  for (BOOL found = Process32FirstW(snapshot, &entry); found;
+       found = Process32NextW(snapshot, &entry)) {
     for (int i = 0; i < count; ++i) {
-      if (_stricmp(entry.szExeFile, names[i]) == 0) EndProcess(entry.th32ProcessID);
+      wchar_t name[MAX_PATH];
+      if (MultiByteToWideChar(CP_ACP, 0, names[i], -1, name, MAX_PATH) > 0 &&
+          _wcsicmp(entry.szExeFile, name) == 0) {
+        EndProcess(entry.th32ProcessID);
+      }
     }
   }
   CloseHandle(snapshot);
