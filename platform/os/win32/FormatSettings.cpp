@@ -19,9 +19,8 @@ void ReadText(LCID locale, LCTYPE item, std::string& field) {
   if (!text.empty()) field = text;
 }
 
-void ReadChar(LCID locale, LCTYPE item, char& field) {
-  std::string text = LocaleText(locale, item);
-  if (!text.empty()) field = text.front();
+void ReadChar(LCID locale, LCTYPE item, TCharacter& field) {
+  if (const auto first = TCharacter::First(LocaleText(locale, item))) field = *first;
 }
 
 void ReadNumber(LCID locale, LCTYPE item, std::uint8_t highest, std::uint8_t& field) {
