@@ -112,9 +112,7 @@ TEST_F(ComboBoxTest, MirrorsItemsAndSelectionIntoANewWindow) {
   const TWindowHandle window = box->Handle();
   EXPECT_EQ(SentWParams(window, CB_ADDSTRING).size(), 2u);
   EXPECT_EQ(SentWParams(window, CB_SETCURSEL), (std::vector<std::uintptr_t>{1}));
-  box->Items()->Add(
-      "Fran\xE7"
-      "ais");
+  box->Items()->Add("Français");
   EXPECT_EQ(SentWParams(window, CB_ADDSTRING).size(), 5u);
 }
 

@@ -47,7 +47,7 @@ class ListBoxTest : public ControlTest {
   void SetUp() override {
     ControlTest::SetUp();
     box_.OnClick = clicks_.Handler();
-    box_.Items()->SetText("Deutsch\nEnglisch\nFranz\xF6sisch\n");
+    box_.Items()->SetText("Deutsch\nEnglisch\nFranzösisch\n");
   }
 
   TWindowedListBox box_{nullptr};
@@ -62,7 +62,7 @@ TEST_F(ListBoxTest, TheWindowGetsTheLinesAndSelectionMadeBeforeIt) {
   EXPECT_EQ(window.Params.WindowClass, "LISTBOX");
   // Without LBS_NOTIFY the system would not report the user's choice.
   EXPECT_EQ(window.Params.Style & 0x0001, 0x0001u);
-  EXPECT_EQ(box_.WindowLines, (Lines{"Deutsch", "Englisch", "Franz\xF6sisch"}));
+  EXPECT_EQ(box_.WindowLines, (Lines{"Deutsch", "Englisch", "Französisch"}));
   EXPECT_EQ(box_.WindowSelection, 2);
   EXPECT_TRUE(clicks_.Senders.empty()) << "a selection by code is no click";
 }
