@@ -1,15 +1,12 @@
 #include "platform/system/Profile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "platform/system/FileReplacement.h"
 #include "platform/system/IniText.h"
+#include "platform/system/WholeFiles.h"
 
 namespace qp {
 namespace {
@@ -20,13 +17,10 @@ std::string UpToNul(const std::string& text) {
 
 // A missing file reads as an empty one; nothing when the file is there but cannot be read.
 std::optional<std::string> ReadFile(const std::string& name) {
-  std::error_code error;
-  if (!std::filesystem::exists(name, error)) return std::string();
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  TWholeFile file = ReadWholeFile(name);
+  if (file.Error == FileError::FileNotFound) return std::string();
+  if (file.Error != FileError::Success) return std::nullopt;
+  return std::move(file.Text);
 }
 
 std::string ReadForLookup(const std::string& fileName) {
@@ -36,11 +30,7 @@ std::string ReadForLookup(const std::string& fileName) {
 // The file's new text goes beside it and then takes its place, so that an interrupted write
 // leaves the old file or the new one, never a part of either.
 bool WriteFile(const std::string& name, std::string_view text) {
-  TFileReplacement file(name);
-  if (file.Create("INI") != FileError::Success) return false;
-  const TCountResult written = FileWrite(file.Handle(), text.data(), text.size());
-  return written.Error == FileError::Success && written.Count == text.size() &&
-         file.Finish() == FileError::Success && file.Commit() == FileError::Success;
+  return ReplaceWholeFile(name, text, "INI") == FileError::Success;
 }
 
 }  // namespace
