@@ -120,15 +120,16 @@ void TVerbonix::RefreshEntries() {
 }
 
 void TVerbonix::RebuildBaseEntries() {
-  // Design values are made anew; stored program texts of the base language stay. The keys live
-  // in one block of memory for the whole rebuild.
+  // Design values are made anew; the base language's stored program texts and code page stay, and
+  // no other language's code page becomes its own. The keys live in one block of memory for the
+  // whole rebuild.
   std::pmr::monotonic_buffer_resource memory;
   std::pmr::unordered_set<std::pmr::string> targets(&memory);
   const int stored = FLanguages.Count();
   for (int i = 0; i < stored; ++i) {
     const TLanguageEntry* entry = FLanguages.Items(i);
     if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != 0) continue;
-    if (entry->IsProgramText()) {
+    if (entry->IsProgramText() || entry->IsCodePage()) {
       targets.insert(TargetText(*entry, &memory));
     } else {
       RemoveEntry(i);
@@ -139,7 +140,7 @@ void TVerbonix::RebuildBaseEntries() {
   targets.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i < count; ++i) {
     const TLanguageEntry& entry = *FLanguages.Items(i);
-    if (entry.Kind != ekProperty || entry.LanguageNo == 0) continue;
+    if (entry.Kind != ekProperty || entry.LanguageNo == 0 || entry.IsCodePage()) continue;
     if (!targets.insert(TargetText(entry, &memory)).second) continue;
     auto design = CopyEntry(entry);
     design->LanguageNo = 0;

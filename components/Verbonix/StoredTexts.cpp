@@ -1,0 +1,144 @@
+#include "components/Verbonix/StoredTexts.h"
+
+#include <algorithm>
+
+#include "platform/core/Exceptions.h"
+#include "platform/system/CodePages.h"
+#include "platform/system/Conversions.h"
+#include "platform/system/Utf8.h"
+
+namespace qp {
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsCodePageEntry(const TLanguageEntry& entry) {
+  return entry.Kind == ekProperty && entry.IsCodePage();
+}
+
+std::string LanguageName(const TLanguageTable& table, std::int32_t language) {
+  for (int i = 0; i < table.Count(); ++i) {
+    const TLanguageEntry* entry = table.Items(i);
+    if (entry != nullptr && entry->Kind == ekLanguage && entry->LanguageNo == language)
+      return entry->Value;
+  }
+  return "language " + std::to_string(language);
+}
+
+// Where a text of an entry is, for messages: "the name of Русский", "Label1.Caption in Русский".
+std::string PlaceOf(const TLanguageTable& table, const TLanguageEntry& entry,
+                    const std::string& text) {
+  if (&text == &entry.Value) {
+    const std::string language = LanguageName(table, entry.LanguageNo);
+    return entry.Kind == ekLanguage ? "the name of " + language
+                                    : TargetName(entry) + " in " + language;
+  }
+  return "the name " + TargetName(entry);
+}
+
+[[noreturn]] void RaiseUnstorable(const TCodePageResult& failure, int codePage,
+                                  const std::string& place) {
+  if (failure.Error == TCodePageError::NoSuchCharacter) {
+    std::string character;
+    AppendUtf8(character, failure.Character);
+    throw EConvertError("The code page " + std::string(CodePageName(codePage)) +
+                        " cannot hold the character " + CodePointName(failure.Character) + " (" +
+                        character + ") of " + place);
+  }
+  throw EConvertError("The text of " + place + " is not UTF-8");
+}
+
+}  // namespace
+
+TLanguageCodePages::TLanguageCodePages(const TLanguageTable& table) {
+  std::unordered_set<std::int32_t> decided;
+  for (int i = 0; i < table.Count(); ++i) {
+    const TLanguageEntry* entry = table.Items(i);
+    if (entry == nullptr || !IsCodePageEntry(*entry) || !decided.insert(entry->LanguageNo).second)
+      continue;
+    const int page = CodePageNumber(entry->Value, "language " + std::to_string(entry->LanguageNo));
+    if (page != kCodePageWestern) pages_.emplace(entry->LanguageNo, page);
+  }
+}
+
+int TLanguageCodePages::Of(std::int32_t language) const {
+  const auto found = pages_.find(language);
+  return found == pages_.end() ? kCodePageWestern : found->second;
+}
+
+int CodePageNumber(const std::string& value, const std::string& language) {
+  const std::int32_t page = StrToInt(value);
+  if (!IsKnownCodePage(page))
+    throw EConvertError("The code page " + value + " of " + language + " is not known");
+  return page;
+}
+
+std::string WesternText(std::string bytes) {
+  if (IsAscii(bytes)) return bytes;
+  return CodePageToUtf8(bytes, kCodePageWestern).Text;
+}
+
+std::optional<std::string> DecodedText(std::string bytes, int codePage) {
+  if (IsAscii(bytes)) return bytes;
+  TCodePageResult text = CodePageToUtf8(bytes, codePage);
+  if (!text) return std::nullopt;
+  return std::move(text.Text);
+}
+
+void RaiseNotUtf8(const std::string& place) {
+  throw EConvertError("The text of " + place + " is not UTF-8, as its code page says");
+}
+
+void DecodeReadTexts(TLanguageTable& table, const TReadTexts& texts) {
+  const TLanguageCodePages pages(table);
+  if (pages.AllWestern()) return;
+  const auto decode = [&](TLanguageEntry& entry) {
+    const int page = pages.Of(entry.LanguageNo);
+    if (page == kCodePageWestern || IsAscii(entry.Value)) return;
+    // Read as Windows-1252, every text goes back to its bytes unchanged.
+    std::optional<std::string> text =
+        DecodedText(Utf8ToCodePage(entry.Value, kCodePageWestern).Text, page);
+    // Names of languages are not all decoded yet: languages go by their numbers here.
+    if (!text) {
+      const std::string language = "language " + std::to_string(entry.LanguageNo);
+      RaiseNotUtf8(entry.Kind == ekLanguage ? "the name of " + language
+                                            : TargetName(entry) + " in " + language);
+    }
+    entry.Value = std::move(*text);
+  };
+  for (TLanguageEntry* name : texts.Names)
+    decode(*name);
+  for (TLanguageEntry* value : texts.Values)
+    decode(*value);
+}
+
+TStoredTexts::TStoredTexts(const TLanguageTable& table) {
+  const TLanguageCodePages pages(table);
+  for (int i = 0; i < table.Count(); ++i) {
+    const TLanguageEntry* entry = table.Items(i);
+    if (entry == nullptr || (entry->Kind != ekLanguage && entry->Kind != ekProperty)) continue;
+    Add(entry->Value, pages.Of(entry->LanguageNo), table, *entry);
+    if (entry->Kind != ekProperty) continue;
+    Add(entry->ComponentName, kCodePageWestern, table, *entry);
+    Add(entry->PropertyName, kCodePageWestern, table, *entry);
+  }
+}
+
+void TStoredTexts::Add(const std::string& text, int codePage, const TLanguageTable& table,
+                       const TLanguageEntry& entry) {
+  if (IsAscii(text)) return;
+  TCodePageResult bytes = Utf8ToCodePage(text, codePage);
+  if (!bytes) RaiseUnstorable(bytes, codePage, PlaceOf(table, entry, text));
+  if (bytes.Text != text) converted_.emplace(&text, std::move(bytes.Text));
+}
+
+std::string_view TStoredTexts::operator[](const std::string& text) const {
+  if (IsAscii(text)) return text;
+  const auto found = converted_.find(&text);
+  return found == converted_.end() ? std::string_view(text) : std::string_view(found->second);
+}
+
+}  // namespace qp
