@@ -74,6 +74,12 @@ void TVerbonix::ResolveEntries(const TFormComponents& components) {
   for (int i = 0; i < FLanguages.Count(); ++i) {
     TLanguageEntry& entry = *FLanguages.Items(i);
     if (entry.Kind != ekProperty) continue;
+    // The code page is the engine's under whatever name it was stored: the texts were read by it
+    // and are written by it.
+    if (entry.IsCodePage()) {
+      entry.SetComponent(this);
+      continue;
+    }
     if (entry.ComponentIndex == -1 && FOwnerForm != nullptr) {
       bind(entry, FOwnerForm, FOwnerForm->ClassName());
     } else if (entry.ComponentIndex >= 0 && entry.ComponentIndex < components.Count()) {
@@ -102,7 +108,9 @@ void TVerbonix::ReindexEntries(const TFormComponents& components) {
   for (int i = 0; i < FLanguages.Count(); ++i) {
     TLanguageEntry* entry = FLanguages.Items(i);
     if (entry == nullptr || (entry->Kind != ekProperty && entry->Kind != ekUnresolved)) continue;
-    if (const int index = components.IndexOf(entry->ComponentName); index != -1) {
+    if (entry->IsCodePage()) {
+      entry->Kind = ekProperty;
+    } else if (const int index = components.IndexOf(entry->ComponentName); index != -1) {
       entry->ComponentIndex = index;
       entry->Kind = ekProperty;
     } else if (!formClass.empty() && entry->ComponentName == formClass) {

@@ -120,10 +120,10 @@ void TVerbonix::DefineProperties(TFiler& filer) {
 
 void TVerbonix::ReadLanguagesData(TStream& stream) {
   if (!FLanguageFile.empty()) return;
-  TReadTexts texts;
-  ReadLanguageRecords(stream, texts);
-  ReadPropertyRecords(stream, texts);
-  DecodeReadTexts(FLanguages, texts);
+  ReadDecoded(FLanguages, [&](TReadTexts& texts) {
+    ReadLanguageRecords(stream, texts);
+    ReadPropertyRecords(stream, texts);
+  });
 }
 
 void TVerbonix::WriteLanguagesData(TStream& stream) {

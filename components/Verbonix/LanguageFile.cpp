@@ -140,21 +140,21 @@ bool TVerbonix::LoadLanguageFile(const std::string& fileName, const std::string&
 // name, so a damaged file ends the load instead of going round in circles.
 bool TVerbonix::ReadLanguageFileSections(TStream& stream, const std::string& section) {
   if (ReadText(stream) != LanguageFileSignature) return false;
-  TReadTexts texts;
   bool read = false;
-  while (const auto header = ReadSectionHeader(stream)) {
-    if (header->Name == kLanguagesSection) {
-      ReadLanguageRecords(stream, texts);
-      read = true;
-    } else if (header->Name == section) {
-      ReadPropertyRecords(stream, texts);
-      read = true;
-      break;
-    } else {
-      stream.SetPosition(SectionEnd(stream, *header));
+  ReadDecoded(FLanguages, [&](TReadTexts& texts) {
+    while (const auto header = ReadSectionHeader(stream)) {
+      if (header->Name == kLanguagesSection) {
+        ReadLanguageRecords(stream, texts);
+        read = true;
+      } else if (header->Name == section) {
+        ReadPropertyRecords(stream, texts);
+        read = true;
+        break;
+      } else {
+        stream.SetPosition(SectionEnd(stream, *header));
+      }
     }
-  }
-  DecodeReadTexts(FLanguages, texts);
+  });
   return read;
 }
 

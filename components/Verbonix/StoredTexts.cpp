@@ -51,6 +51,10 @@ std::string PlaceOf(const TLanguageTable& table, const TLanguageEntry& entry,
   throw EConvertError("The text of " + place + " is not UTF-8");
 }
 
+std::string NotUtf8Message(const std::string& place) {
+  return "The text of " + place + " is not UTF-8, as its code page says";
+}
+
 }  // namespace
 
 TLanguageCodePages::TLanguageCodePages(const TLanguageTable& table) {
@@ -89,30 +93,71 @@ std::optional<std::string> DecodedText(std::string bytes, int codePage) {
 }
 
 void RaiseNotUtf8(const std::string& place) {
-  throw EConvertError("The text of " + place + " is not UTF-8, as its code page says");
+  throw EConvertError(NotUtf8Message(place));
+}
+
+std::optional<std::string> DecodeTexts(TLanguageTable& table, const TReadTexts& texts) {
+  std::optional<std::string> fault;
+  // The page of each language by its first "CodePage" entry; 0 for a language that keeps its
+  // texts as read.
+  std::unordered_map<std::int32_t, int> pages;
+  for (int i = 0; i < table.Count(); ++i) {
+    const TLanguageEntry* entry = table.Items(i);
+    if (entry == nullptr || !IsCodePageEntry(*entry) || pages.contains(entry->LanguageNo)) continue;
+    int& page = pages[entry->LanguageNo];
+    try {
+      page = CodePageNumber(entry->Value, "language " + std::to_string(entry->LanguageNo));
+    } catch (const EConvertError& error) {
+      if (!fault) fault = error.what();
+    }
+  }
+  if (pages.empty()) return fault;
+  // The texts to decode of each language.
+  std::unordered_map<std::int32_t, std::vector<TLanguageEntry*>> byLanguage;
+  const auto note = [&](TLanguageEntry* entry) {
+    const auto page = pages.find(entry->LanguageNo);
+    if (page != pages.end() && page->second != kCodePageWestern && !IsAscii(entry->Value))
+      byLanguage[entry->LanguageNo].push_back(entry);
+  };
+  for (TLanguageEntry* name : texts.Names)
+    note(name);
+  for (TLanguageEntry* value : texts.Values)
+    note(value);
+  for (auto& [language, entries] : byLanguage) {
+    int& page = pages[language];
+    if (page == 0) continue;
+    std::vector<std::string> decoded;
+    for (const TLanguageEntry* entry : entries) {
+      // Read as Windows-1252, every text goes back to its bytes unchanged.
+      std::optional<std::string> text =
+          DecodedText(Utf8ToCodePage(entry->Value, kCodePageWestern).Text, page);
+      if (!text) {
+        // Names of languages are not all decoded yet: languages go by their numbers here.
+        const std::string name = "language " + std::to_string(language);
+        if (!fault) {
+          fault = NotUtf8Message(entry->Kind == ekLanguage ? "the name of " + name
+                                                           : TargetName(*entry) + " in " + name);
+        }
+        page = 0;
+        break;
+      }
+      decoded.push_back(std::move(*text));
+    }
+    if (page == 0) continue;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      entries[i]->Value = std::move(decoded[i]);
+  }
+  if (!fault) return fault;
+  for (int i = 0; i < table.Count(); ++i) {
+    const TLanguageEntry* entry = table.Items(i);
+    if (entry != nullptr && IsCodePageEntry(*entry) && pages[entry->LanguageNo] == 0) table.Free(i);
+  }
+  table.Pack();
+  return fault;
 }
 
 void DecodeReadTexts(TLanguageTable& table, const TReadTexts& texts) {
-  const TLanguageCodePages pages(table);
-  if (pages.AllWestern()) return;
-  const auto decode = [&](TLanguageEntry& entry) {
-    const int page = pages.Of(entry.LanguageNo);
-    if (page == kCodePageWestern || IsAscii(entry.Value)) return;
-    // Read as Windows-1252, every text goes back to its bytes unchanged.
-    std::optional<std::string> text =
-        DecodedText(Utf8ToCodePage(entry.Value, kCodePageWestern).Text, page);
-    // Names of languages are not all decoded yet: languages go by their numbers here.
-    if (!text) {
-      const std::string language = "language " + std::to_string(entry.LanguageNo);
-      RaiseNotUtf8(entry.Kind == ekLanguage ? "the name of " + language
-                                            : TargetName(entry) + " in " + language);
-    }
-    entry.Value = std::move(*text);
-  };
-  for (TLanguageEntry* name : texts.Names)
-    decode(*name);
-  for (TLanguageEntry* value : texts.Values)
-    decode(*value);
+  if (std::optional<std::string> fault = DecodeTexts(table, texts)) throw EConvertError(*fault);
 }
 
 TStoredTexts::TStoredTexts(const TLanguageTable& table) {

@@ -57,10 +57,28 @@ struct TReadTexts {
 };
 
 // Once the whole table is read: the names and values that were read of each language that has
-// another code page than Windows-1252 are read again from their bytes in that page.
-// EConvertError for a "CodePage" entry that names no known page, and for bytes that are no UTF-8
-// in a language of page 65001.
+// another code page than Windows-1252 are read again from their bytes in that page, all of a
+// language's or none. A language whose "CodePage" entry names no known page, or whose texts in
+// page 65001 are no UTF-8, keeps its texts as Windows-1252 and loses its "CodePage" entries, so
+// that the table writes the bytes it read. Answers the message of the first such fault.
+std::optional<std::string> DecodeTexts(TLanguageTable& table, const TReadTexts& texts);
+// DecodeTexts, raising EConvertError with the message of a fault.
 void DecodeReadTexts(TLanguageTable& table, const TReadTexts& texts);
+
+// Runs read, which reads a stored table into the table with every text as Windows-1252 and notes
+// them in the texts it is given, and then decodes them, also when read fails part way: the table
+// holds each text it read as its language's code page says. read's own error comes first.
+template <class Read>
+void ReadDecoded(TLanguageTable& table, Read read) {
+  TReadTexts texts;
+  try {
+    read(texts);
+  } catch (...) {
+    DecodeTexts(table, texts);
+    throw;
+  }
+  DecodeReadTexts(table, texts);
+}
 
 // The stored bytes of the texts of a table's language and property entries, each checked when this
 // is made: so a text that its code page cannot hold raises EConvertError, naming the character,

@@ -232,6 +232,11 @@ TEST_F(StoredCodePagesTest, AnUnknownCodePageOrBytesThatAreNoUtf8AreConversionEr
     TVerbonix embedded(nullptr);
     TBytesStream stream(languages + properties);
     EXPECT_EQ(ExpectedConversionError([&] { embedded.ReadLanguagesData(stream); }), c.Message);
+    // The language keeps its texts as they were read, without the entry that misnamed their
+    // page: the table writes the bytes it read.
+    TMemoryStream written;
+    embedded.WriteLanguagesData(written);
+    EXPECT_EQ(Contents(written), languages + StoredPropertiesPart({}));
 
     std::string file = StoredShortText(worked::kLanguageFileSignature);
     worked::AppendSection(file, "Languages:", languages);
@@ -249,6 +254,31 @@ TEST_F(StoredCodePagesTest, AnUnknownCodePageOrBytesThatAreNoUtf8AreConversionEr
   WriteFileText(Path("Bad.ini"), "[Polski]\r\nLabel1.Caption=\xB3\r\nVerbonix1.CodePage=65001\r\n");
   EXPECT_EQ(ExpectedConversionError([&] { ini.LoadIniLanguageFile(Path("Bad.ini")); }),
             "The text of Label1.Caption in Polski is not UTF-8, as its code page says");
+}
+
+// A code page stored under another name than the engine's is the engine's all the same, and a
+// table read part way has its texts in their code page: each writes what it read.
+TEST_F(StoredCodePagesTest, TextsReadPartWayOrUnderAnotherEngineNameKeepTheirCodePage) {
+  const std::string data =
+      StoredLanguagesPart(StoredLanguageRecord({0, "Deutsch"}) +
+                          StoredLanguageRecord({1, "\xD0\xF3\xF1\xF1\xEA\xE8\xE9"})) +
+      StoredPropertiesPart(
+          {{1, "1251", "Sprachen1", "CodePage"}, {1, "\x80 \xC4\xE2\xE0", "Label1", "Caption"}});
+  TVerbonix& engine = WithData(data);
+  TMemoryStream written;
+  engine.WriteLanguagesData(written);
+  // The records read, then the base language's design value the form added.
+  EXPECT_TRUE(Contents(written).starts_with(data.substr(0, data.size() - 2)));
+  EXPECT_TRUE(engine.SetLanguage("Русский", false));
+  EXPECT_EQ(dynamic_cast<TLabel*>(engine.OwnerForm()->FindComponent("Label1"))->Text(), "Ђ Два");
+
+  TVerbonix partial(nullptr);
+  TBytesStream cut(data.substr(0, data.size() - 2));
+  EXPECT_THROW(partial.ReadLanguagesData(cut), EReadError);
+  EXPECT_EQ(LanguagesOf(partial)[1].Name, "Русский");
+  TMemoryStream rewritten;
+  partial.WriteLanguagesData(rewritten);
+  EXPECT_EQ(Contents(rewritten).substr(0, 40), data.substr(0, 40));
 }
 
 // The code page belongs to the stored data: the form has nothing of it to change or show.
