@@ -5,8 +5,8 @@
 
 #include "platform/system/CodePages.h"
 #include "platform/system/Files.h"
-#include "platform/system/Normalization.h"
 #include "platform/system/Strings.h"
+#include "tools/verbonix/CatalogueText.h"
 #include "tools/verbonix/Commands.h"
 #include "tools/verbonix/LanguageCodePage.h"
 #include "tools/verbonix/LanguageCodes.h"
@@ -28,53 +28,6 @@ struct TImportCounts {
   int Untranslated = 0;
   int Unknown = 0;
   int Outdated = 0;
-};
-
-// The catalogue's texts as UTF-8 in normal form C, whatever character set the catalogue declares:
-// a text that looks the same is then stored the same.
-class TCatalogueText {
- public:
-  TCatalogueText(const std::string& fileName, const TPoCatalogue& catalogue) : fileName_(fileName) {
-    const std::string charset = UpperCase(Charset(catalogue.HeaderField("Content-Type")));
-    if (const std::optional<int> page = CodePageOfCharset(charset)) {
-      codePage_ = *page;
-    } else {
-      FailFile(fileName, "the character set " + charset + " is not supported; use UTF-8");
-    }
-  }
-
-  std::string operator()(const std::string& text, int line) const {
-    const TCodePageResult decoded = CodePageToUtf8(text, codePage_);
-    if (!decoded) FailLine(fileName_, line, "the text is not valid UTF-8");
-    return NormalizeNfc(decoded.Text);
-  }
-
- private:
-  static std::string Charset(const std::string& type) {
-    const std::size_t start = type.find("charset=");
-    if (start == std::string::npos) return {};
-    return type.substr(start + 8, type.find_first_of("; \t", start + 8) - (start + 8));
-  }
-
-  // The code page of a character set's name, upper case: UTF-8 and its subset ASCII (also for
-  // the template's placeholder CHARSET), the Windows pages and ISO-8859-1 and -15.
-  static std::optional<int> CodePageOfCharset(const std::string& charset) {
-    if (charset.empty() || charset == "CHARSET" || charset == "UTF8" || charset == "ASCII" ||
-        charset == "US-ASCII")
-      return kCodePageUtf8;
-    if (charset == "LATIN1") return 28591;
-    if (charset == "LATIN-9" || charset == "LATIN9") return 28605;
-    for (const int page :
-         {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 28591, 28605, kCodePageUtf8}) {
-      if (charset == UpperCase(std::string(CodePageName(page))) ||
-          charset == "CP" + std::to_string(page))
-        return page;
-    }
-    return std::nullopt;
-  }
-
-  const std::string& fileName_;
-  int codePage_ = kCodePageUtf8;
 };
 
 // The languages and targets of one section that messages go into.
