@@ -1,6 +1,6 @@
 #include "components/Verbonix/StoredTexts.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "platform/core/Exceptions.h"
 #include "platform/system/CodePages.h"
@@ -10,9 +10,18 @@
 namespace qp {
 namespace {
 
+// Eight bytes at a time: every text of a table is looked at when it is read and written.
 bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    if ((word & 0x8080808080808080u) != 0) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  }
+  return true;
 }
 
 bool IsCodePageEntry(const TLanguageEntry& entry) {
@@ -69,6 +78,7 @@ TLanguageCodePages::TLanguageCodePages(const TLanguageTable& table) {
 }
 
 int TLanguageCodePages::Of(std::int32_t language) const {
+  if (pages_.empty()) return kCodePageWestern;
   const auto found = pages_.find(language);
   return found == pages_.end() ? kCodePageWestern : found->second;
 }
@@ -161,27 +171,31 @@ void DecodeReadTexts(TLanguageTable& table, const TReadTexts& texts) {
 }
 
 TStoredTexts::TStoredTexts(const TLanguageTable& table) {
-  const TLanguageCodePages pages(table);
+  // One look at each entry: a text of ASCII is its own bytes in every page; the others wait for
+  // the code pages, which any entry of the table may name.
+  std::vector<std::pair<const std::string*, const TLanguageEntry*>> others;
+  bool namesPages = false;
   for (int i = 0; i < table.Count(); ++i) {
     const TLanguageEntry* entry = table.Items(i);
     if (entry == nullptr || (entry->Kind != ekLanguage && entry->Kind != ekProperty)) continue;
-    Add(entry->Value, pages.Of(entry->LanguageNo), table, *entry);
+    if (!IsAscii(entry->Value)) others.emplace_back(&entry->Value, entry);
     if (entry->Kind != ekProperty) continue;
-    Add(entry->ComponentName, kCodePageWestern, table, *entry);
-    Add(entry->PropertyName, kCodePageWestern, table, *entry);
+    if (!IsAscii(entry->ComponentName)) others.emplace_back(&entry->ComponentName, entry);
+    if (!IsAscii(entry->PropertyName)) others.emplace_back(&entry->PropertyName, entry);
+    namesPages = namesPages || entry->IsCodePage();
+  }
+  if (others.empty() && !namesPages) return;
+  // Raises the error of a code page that is not known, which the table could not read back.
+  const TLanguageCodePages pages(table);
+  for (const auto& [text, entry] : others) {
+    const int codePage = text == &entry->Value ? pages.Of(entry->LanguageNo) : kCodePageWestern;
+    TCodePageResult bytes = Utf8ToCodePage(*text, codePage);
+    if (!bytes) RaiseUnstorable(bytes, codePage, PlaceOf(table, *entry, *text));
+    if (bytes.Text != *text) converted_.emplace(text, std::move(bytes.Text));
   }
 }
 
-void TStoredTexts::Add(const std::string& text, int codePage, const TLanguageTable& table,
-                       const TLanguageEntry& entry) {
-  if (IsAscii(text)) return;
-  TCodePageResult bytes = Utf8ToCodePage(text, codePage);
-  if (!bytes) RaiseUnstorable(bytes, codePage, PlaceOf(table, entry, text));
-  if (bytes.Text != text) converted_.emplace(&text, std::move(bytes.Text));
-}
-
-std::string_view TStoredTexts::operator[](const std::string& text) const {
-  if (IsAscii(text)) return text;
+std::string_view TStoredTexts::Converted(const std::string& text) const {
   const auto found = converted_.find(&text);
   return found == converted_.end() ? std::string_view(text) : std::string_view(found->second);
 }

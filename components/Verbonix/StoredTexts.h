@@ -88,11 +88,12 @@ class TStoredTexts {
  public:
   explicit TStoredTexts(const TLanguageTable& table);
 
-  std::string_view operator[](const std::string& text) const;
+  std::string_view operator[](const std::string& text) const {
+    return converted_.empty() ? std::string_view(text) : Converted(text);
+  }
 
  private:
-  void Add(const std::string& text, int codePage, const TLanguageTable& table,
-           const TLanguageEntry& entry);
+  std::string_view Converted(const std::string& text) const;
 
   // The texts whose bytes differ from their UTF-8.
   std::unordered_map<const std::string*, std::string> converted_;
