@@ -3,20 +3,37 @@
 #include "app/AboutBox.h"
 #include "app/MainForm.h"
 #include "app/Settings.h"
-#include "components/Registration.h"
+#include "components/TrayIcon.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/Class.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ws/Session.h"
 #include "platform/ui/ws/Windowing.h"
 
 namespace qp {
 
+// Only the classes that the program's forms name, so that the program carries no other control.
 void RegisterQuietpaneClasses() {
-  RegisterComponentClasses();
-  RegisterClass(TMainForm::ClassInfo());
-  RegisterClass(TAboutBox::ClassInfo());
+  for (const TClass* type : {
+           &TAboutBox::ClassInfo(),
+           &TButton::ClassInfo(),
+           &TImage::ClassInfo(),
+           &TLabel::ClassInfo(),
+           &TMainForm::ClassInfo(),
+           &TMenuItem::ClassInfo(),
+           &TPanel::ClassInfo(),
+           &TPopupMenu::ClassInfo(),
+           &TTrayIcon::ClassInfo(),
+           &TVerbonix::ClassInfo(),
+       }) {
+    RegisterClass(*type);
+  }
 }
 
 void StartQuietpane() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Sizes.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Forms.h"
@@ -129,18 +130,11 @@ void SaveIniFile(benchmark::State& state) {
   Report(state, file);
 }
 
-void Linear(benchmark::internal::Benchmark* benchmark) {
-  benchmark->RangeMultiplier(10)
-      ->Range(1000, 100000)
-      ->Unit(benchmark::kMillisecond)
-      ->Complexity(benchmark::oN);
-}
-
-BENCHMARK(LoadLanFile)->Apply(Linear);
-BENCHMARK(ReadFileBytes)->Apply(Linear);
-BENCHMARK(SaveLanFile)->Apply(Linear);
-BENCHMARK(LoadIniFile)->Apply(Linear);
-BENCHMARK(SaveIniFile)->Apply(Linear);
+BENCHMARK(LoadLanFile)->Apply(Linear<benchmark::kMillisecond>);
+BENCHMARK(ReadFileBytes)->Apply(Linear<benchmark::kMillisecond>);
+BENCHMARK(SaveLanFile)->Apply(Linear<benchmark::kMillisecond>);
+BENCHMARK(LoadIniFile)->Apply(Linear<benchmark::kMillisecond>);
+BENCHMARK(SaveIniFile)->Apply(Linear<benchmark::kMillisecond>);
 
 }  // namespace
 }  // namespace qp

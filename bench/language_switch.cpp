@@ -1,13 +1,16 @@
-// What a language switch costs per applied entry as forms grow, and what making the design
-// values anew costs: both must grow linearly with the table.
+// What a language switch costs per applied entry as forms grow, with the table stored with the
+// form and in an INI language file that has not changed, and what making the design values anew
+// costs: all must grow linearly with the table.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/Sizes.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/backends/headless/Windowing.h"
 #include "platform/core/StringList.h"
+#include "platform/system/Files.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ListBox.h"
 
@@ -54,11 +57,10 @@ class TTranslatedList {
 };
 
 // Two switches per round: to English (its entries) and back (the design values).
-void SwitchLanguage(benchmark::State& state) {
-  TTranslatedList form(state.range(0));
+void MeasureSwitches(benchmark::State& state, TVerbonix& engine) {
   for (auto _ : state) {
-    form.Engine().SetLanguage("Englisch", false);
-    form.Engine().SetLanguage("Deutsch", false);
+    engine.SetLanguage("Englisch", false);
+    engine.SetLanguage("Deutsch", false);
     // The tests' window system records every message; the record is not the program's cost.
     state.PauseTiming();
     HeadlessWindowing().ClearMessageLog();
@@ -67,11 +69,26 @@ void SwitchLanguage(benchmark::State& state) {
   state.SetItemsProcessed(2 * state.iterations() * state.range(0));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SwitchLanguage)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+
+void SwitchLanguage(benchmark::State& state) {
+  TTranslatedList form(state.range(0));
+  MeasureSwitches(state, form.Engine());
+}
+
+// The same table read from an INI language file, which stays as it is: a switch looks at the
+// file's age but does not read it again.
+void SwitchLanguageWithIniFile(benchmark::State& state) {
+  TTranslatedList form(state.range(0));
+  const std::string file = TempDirectory() + "qp-bench-switch.ini";
+  FileDelete(file);
+  form.Engine().SaveIniLanguageFile(file);
+  form.Engine().SetLanguageFile(file);
+  MeasureSwitches(state, form.Engine());
+  FileDelete(file);
+}
+
+BENCHMARK(SwitchLanguage)->Apply(Linear<benchmark::kMicrosecond>);
+BENCHMARK(SwitchLanguageWithIniFile)->Apply(Linear<benchmark::kMicrosecond>);
 
 void RebuildBaseEntries(benchmark::State& state) {
   TTranslatedList form(state.range(0));
@@ -80,11 +97,7 @@ void RebuildBaseEntries(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(RebuildBaseEntries)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(RebuildBaseEntries)->Apply(Linear<benchmark::kMicrosecond>);
 
 }  // namespace
 }  // namespace qp

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Sizes.h"
 #include "components/Verbonix/SortList.h"
 #include "components/Verbonix/Verbonix.h"
 
@@ -72,10 +73,7 @@ void SortedInsertIntoIndex(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SortedInsertIntoIndex)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Complexity(benchmark::oN);
+BENCHMARK(SortedInsertIntoIndex)->Apply(Linear<>);
 
 // A miss: the whole table is scanned.
 void FindEntryMissing(benchmark::State& state) {
@@ -95,7 +93,7 @@ void FindEntryMissing(benchmark::State& state) {
     benchmark::DoNotOptimize(engine.FindEntry(*probe));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(FindEntryMissing)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+BENCHMARK(FindEntryMissing)->Apply(Linear<>);
 
 }  // namespace
 }  // namespace qp

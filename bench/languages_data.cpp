@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Sizes.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/MemoryStream.h"
 
@@ -58,10 +59,7 @@ void ReadLanguagesData(benchmark::State& state, void (*fill)(TVerbonix&, std::in
   ReportBytes(state, data);
 }
 BENCHMARK_CAPTURE(ReadLanguagesData, properties, FillProperties)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Apply(Linear<benchmark::kMillisecond>);
 BENCHMARK_CAPTURE(ReadLanguagesData, languages, FillLanguages)
     ->RangeMultiplier(10)
     ->Range(100, 10000)
@@ -78,11 +76,7 @@ void WriteLanguagesData(benchmark::State& state) {
   }
   ReportBytes(state, data);
 }
-BENCHMARK(WriteLanguagesData)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(WriteLanguagesData)->Apply(Linear<benchmark::kMillisecond>);
 
 }  // namespace
 }  // namespace qp

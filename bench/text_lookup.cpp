@@ -1,5 +1,6 @@
-// LookupText against glibc's gettext on a catalogue of the same keys, built with msgfmt; the
-// program ends by printing how many times the engine's lookup takes gettext's time.
+// LookupText, answering a new string or a view of the stored text, against glibc's gettext on a
+// catalogue of the same keys, built with msgfmt; the program ends by printing on standard error
+// how many times each of the engine's lookups takes gettext's time.
 #include <benchmark/benchmark.h>
 #include <libintl.h>
 
@@ -9,8 +10,10 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/Verbonix/Verbonix.h"
@@ -84,6 +87,18 @@ void LookupText(benchmark::State& state) {
 }
 BENCHMARK(LookupText)->Apply(Sizes);
 
+void LookupTextView(benchmark::State& state) {
+  const TTexts texts(state.range(0));
+  const std::vector<std::string> probes = Probes(state);
+  std::string expanded;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(texts.Engine().LookupText(std::string_view(probes[next]), expanded));
+    next = next + 1 == probes.size() ? 0 : next + 1;
+  }
+}
+BENCHMARK(LookupTextView)->Apply(Sizes);
+
 // A catalogue of n keys for the language "en", compiled by msgfmt into a directory of its own.
 std::string CompileCatalogue(std::int64_t n) {
   const std::filesystem::path root =
@@ -129,29 +144,39 @@ void Gettext(benchmark::State& state) {
 }
 BENCHMARK(Gettext)->Apply(Sizes);
 
-// Keeps the time per iteration of each run, to print the two lookups side by side at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
+// Passes every report on to the reporter that the command line chose and keeps the processor
+// time per iteration of each run, which other programs on the machine disturb least, to print
+// the lookups beside gettext at the end.
+class TRatioReporter : public benchmark::BenchmarkReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times_[run.run_name.str()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
+  TRatioReporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
 
+  bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions, the median comes after the runs and stands for them.
+    for (const Run& run : runs) {
+      if (!run.error_occurred &&
+          (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+        times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+    }
+    display_->ReportRuns(runs);
+  }
+  void Finalize() override { display_->Finalize(); }
+
+  // On standard error, so that what the display reporter writes stays readable to its tools.
   void PrintRatios() const {
     for (const auto& [name, time] : times_) {
-      if (!name.starts_with("LookupText/")) continue;
-      const std::string arguments = name.substr(name.find('/'));
-      const auto theirs = times_.find("Gettext" + arguments);
+      if (!name.starts_with("LookupText")) continue;
+      const std::size_t slash = name.find('/');
+      const auto theirs = times_.find("Gettext" + name.substr(slash));
       if (theirs == times_.end()) continue;
-      std::cout << "LookupText / gettext at " << arguments.substr(1) << ": "
+      std::cerr << name.substr(0, slash) << " / gettext at " << name.substr(slash + 1) << ": "
                 << time / theirs->second << "\n";
     }
   }
 
  private:
+  std::unique_ptr<benchmark::BenchmarkReporter> display_;
   std::map<std::string, double> times_;
 };
 
@@ -160,6 +185,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   qp::TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();

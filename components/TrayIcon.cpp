@@ -42,7 +42,9 @@ const TClass& TTrayIcon::ClassInfo() {
 TTrayIcon::TTrayIcon(TComponent* owner)
     : TComponent(owner),
       icon_(std::make_unique<TIcon>()),
-      FWindowHandle(Windowing().CreateUtilityWindow([this](TMessage& m) { WndProc(m); })) {}
+      FWindowHandle(Windowing().CreateUtilityWindow([this](TMessage& m) { WndProc(m); })) {
+  ReceiveNotifications();
+}
 
 TTrayIcon::~TTrayIcon() {
   if ((!IsDesigning() && active_) || (IsDesigning() && showDesigning_)) DeleteIcon();

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/Rtti.h"
@@ -28,23 +27,18 @@ std::pmr::string TargetText(const TLanguageEntry& entry, std::pmr::memory_resour
 
 }  // namespace
 
-// The components of the form as the entries see them: a component being removed is no longer
-// among them, and the ones after it have moved up already.
+// The components of the form, found by name.
 class TVerbonix::TFormComponents {
  public:
-  TFormComponents(const TForm* form, const TComponent* leaving) {
-    if (form == nullptr) return;
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-      TComponent* component = form->Components(i);
-      if (component == leaving) continue;
+  explicit TFormComponents(const TForm* form) : form_(form) {
+    for (int i = 0; i < Count(); ++i) {
       // The first of equal names wins, as the owner's own search by name does.
-      byName_.try_emplace(UpperCase(component->Name()), static_cast<int>(components_.size()));
-      components_.push_back(component);
+      byName_.try_emplace(UpperCase(At(i)->Name()), i);
     }
   }
 
-  int Count() const { return static_cast<int>(components_.size()); }
-  TComponent* At(int index) const { return components_[static_cast<std::size_t>(index)]; }
+  int Count() const { return form_ != nullptr ? form_->ComponentCount() : 0; }
+  TComponent* At(int index) const { return form_->Components(index); }
   // The index of the component of that name, letter case ignored; -1 when there is none.
   int IndexOf(const std::string& name) const {
     if (name.empty()) return -1;
@@ -53,12 +47,15 @@ class TVerbonix::TFormComponents {
   }
 
  private:
-  std::vector<TComponent*> components_;
+  const TForm* form_;
   std::unordered_map<std::string, int> byName_;
 };
 
 void TVerbonix::ResolveEntries() {
-  ResolveEntries(TFormComponents(FOwnerForm, nullptr));
+  const TFormComponents components(FOwnerForm);
+  // The indexes are out of date while components that left the form are not accounted for.
+  if (FEntriesMoved) ReindexEntries(components);
+  ResolveEntries(components);
 }
 
 void TVerbonix::ResolveEntries(const TFormComponents& components) {
@@ -100,7 +97,7 @@ void TVerbonix::ResolveEntries(const TFormComponents& components) {
 }
 
 void TVerbonix::ReindexEntries() {
-  ReindexEntries(TFormComponents(FOwnerForm, nullptr));
+  ReindexEntries(TFormComponents(FOwnerForm));
 }
 
 void TVerbonix::ReindexEntries(const TFormComponents& components) {
@@ -116,28 +113,38 @@ void TVerbonix::ReindexEntries(const TFormComponents& components) {
     } else if (!formClass.empty() && entry->ComponentName == formClass) {
       entry->ComponentIndex = -1;
     } else {
+      // The component it was bound to may be gone.
       entry->Kind = ekUnresolved;
+      entry->SetComponent(nullptr);
+      entry->PropInfo = nullptr;
     }
   }
+  FEntriesMoved = false;
 }
 
 void TVerbonix::RefreshEntries() {
-  const TFormComponents components(FOwnerForm, nullptr);
+  const TFormComponents components(FOwnerForm);
   ReindexEntries(components);
   ResolveEntries(components);
 }
 
+void TVerbonix::CatchUpWithForm() {
+  if (FEntriesMoved) RefreshEntries();
+}
+
 void TVerbonix::RebuildBaseEntries() {
+  CatchUpWithForm();
   // Design values are made anew; the base language's stored program texts and code page stay, and
   // no other language's code page becomes its own. The keys live in one block of memory for the
   // whole rebuild.
+  const bool fromForm = FShowsDesignValues;
   std::pmr::monotonic_buffer_resource memory;
   std::pmr::unordered_set<std::pmr::string> targets(&memory);
   const int stored = FLanguages.Count();
   for (int i = 0; i < stored; ++i) {
     const TLanguageEntry* entry = FLanguages.Items(i);
     if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != 0) continue;
-    if (entry->IsProgramText() || entry->IsCodePage()) {
+    if (entry->IsProgramText() || entry->IsCodePage() || !fromForm) {
       targets.insert(TargetText(*entry, &memory));
     } else {
       RemoveEntry(i);
@@ -159,37 +166,61 @@ void TVerbonix::RebuildBaseEntries() {
 
 void TVerbonix::Notification(TComponent* component, TOperation operation) {
   TVComboBox::Notification(component, operation);
-  if (component == this || component->Name().empty()) return;
-  const bool removed = operation == opRemove && !IsDestroying();
-  const bool inserted = operation == opInsert && !IsLoading();
-  if (!removed && !inserted) return;
-  if (removed && component == FAdoptOn) SetAdoptOn(nullptr);
+  if (operation == opRemove) AdoptedRemoved(component);
+  if (operation == opRemove ? IsDestroying() : IsLoading()) return;
+  // Told of a move of its own, or of its owner when that is no form, the engine follows to the
+  // form it is on now.
+  if (component == this || (component == Owner() && component != FOwnerForm)) {
+    OwnerChanged(operation);
+    return;
+  }
+  // Components of other owners, such as a control of another form that the engine adopted, have
+  // no entries here even when their names match.
+  if (component->Name().empty() || component->Owner() != FOwnerForm) return;
+  if (operation == opRemove) {
+    ComponentRemoved(*component);
+  } else {
+    ComponentInserted(*component);
+  }
+}
+
+// Only the entries of the component change now: the component is still among the form's, and
+// the indexes of the ones after it are brought up to date when the entries are next used.
+void TVerbonix::ComponentRemoved(const TComponent& component) {
+  const int index = component.ComponentIndex();
   bool changed = false;
-  for (int i = 1; i < FLanguages.Count(); ++i) {
-    TLanguageEntry* entry = FLanguages.Items(i);
-    if (entry == nullptr || entry->Kind != (removed ? ekProperty : ekUnresolved) ||
-        entry->ComponentName != component->Name()) {
-      continue;
-    }
-    if (removed) {
+  for (TLanguageEntry* entry : FTextIndex.EntriesOfComponent(FLanguages, component.Name())) {
+    if (entry->ComponentName != component.Name()) continue;
+    if (entry->Kind == ekProperty) {
       entry->Kind = ekUnresolved;
-      entry->SetComponent(nullptr);
-      entry->PropInfo = nullptr;
-    } else {
-      entry->Kind = ekProperty;
-      entry->ComponentIndex = component->ComponentIndex();
+      changed = true;
     }
+    entry->ComponentIndex = index;
+    entry->SetComponent(nullptr);
+    entry->PropInfo = nullptr;
+  }
+  FEntriesMoved = true;
+  if (changed && IsDesigning() && !FLanguageFile.empty()) SaveToLanguageFile();
+}
+
+void TVerbonix::ComponentInserted(const TComponent& component) {
+  const int index = component.ComponentIndex();
+  bool changed = false;
+  for (TLanguageEntry* entry : FTextIndex.EntriesOfComponent(FLanguages, component.Name())) {
+    if (entry->Kind != ekUnresolved || entry->ComponentName != component.Name()) continue;
+    entry->Kind = ekProperty;
+    entry->ComponentIndex = index;
     changed = true;
   }
-  if (changed && !FLanguageFile.empty()) SaveToLanguageFile();
-  // A removed component is still in the form's list while its removal is announced, and the
-  // components after it move up, so the entries of every component are found again by name
-  // against the form as it will be.
-  if (changed || removed) {
-    const TFormComponents components(FOwnerForm, removed ? component : nullptr);
-    ReindexEntries(components);
-    ResolveEntries(components);
-  }
+  if (!changed) return;
+  if (IsDesigning() && !FLanguageFile.empty()) SaveToLanguageFile();
+  RefreshEntries();
+}
+
+void TVerbonix::OwnerChanged(TOperation operation) {
+  // A component is told of its removal while its owner still holds it.
+  FOwnerForm = operation == opRemove ? nullptr : FormOf(Owner());
+  RefreshEntries();
 }
 
 }  // namespace qp

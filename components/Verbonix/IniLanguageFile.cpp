@@ -186,11 +186,14 @@ bool TVerbonix::SaveIniLanguageFile(const std::string& fileName) {
 bool TVerbonix::LoadIniLanguageFile(const std::string& fileName) {
   const TCursorScope hourglass(crHourGlass);
   const std::string name = ExpandProgramDir(fileName);
+  // Taken before the file is read: a change while it is read shows at the next switch.
+  const std::int32_t age = FileAge(name);
   TWholeFile file = ReadWholeFile(name);
   if (file.Error != FileError::Success) {
     ShowFileError(name, file.Error);
     return false;
   }
+  FLanguageFileAge = age;
   const std::vector<std::string> sections = IniSectionNames(file.Text);
   const IniText ini(std::move(file.Text));
   TPropertyIndex index(FLanguages);

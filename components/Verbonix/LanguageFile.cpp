@@ -195,10 +195,8 @@ bool TVerbonix::LoadFromLanguageFile() {
   return LoadIniLanguageFile(FLanguageFile);
 }
 
-// An INI language file has no age of its own: it is read at every switch.
 void TVerbonix::ReloadChangedLanguageFile() {
-  if (!IsLanFile(FLanguageFile) || FileAge(ExpandProgramDir(FLanguageFile)) != FLanguageFileAge)
-    LoadFromLanguageFile();
+  if (FileAge(ExpandProgramDir(FLanguageFile)) != FLanguageFileAge) LoadFromLanguageFile();
 }
 
 void TVerbonix::SaveToLanguageFile() {

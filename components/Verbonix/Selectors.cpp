@@ -1,4 +1,5 @@
 // Controls that the engine adopts as the form's language selector.
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -67,8 +68,35 @@ void TVerbonix::SetAdoptOn(TComponent* value) {
     return;
   }
   FAdoptOn = value;
+  if (value != nullptr && std::find(FAdopted.begin(), FAdopted.end(), value) == FAdopted.end()) {
+    FAdopted.push_back(value);
+    value->FreeNotification(this);
+  }
   // A form being read fills its selector when it is loaded.
   if (!IsLoading()) RefreshItems(false);
+}
+
+void TVerbonix::AdoptedRemoved(TComponent* component) {
+  if (component == FAdoptOn) {
+    if (IsDestroying()) {
+      FAdoptOn = nullptr;
+    } else {
+      SetAdoptOn(nullptr);
+    }
+  }
+  // One that leaves the form alive still carries the engine's handler until the engine goes.
+  if (component->IsDestroying()) std::erase(FAdopted, component);
+}
+
+void TVerbonix::ReleaseSelector(TComponent* component) {
+  // A menu loses the items the engine made when they are freed with the engine.
+  const auto selector = LineSelectorOf(component);
+  if (!selector) return;
+  if (selector->Control->OnClick.Method().Data == this) selector->Control->OnClick = {};
+  for (int i = 0; i < selector->Lines->Count(); ++i) {
+    if (LiveLanguageEntry(selector->Lines->Objects(i)) != nullptr)
+      selector->Lines->SetObject(i, nullptr);
+  }
 }
 
 void TVerbonix::FillSelector() {

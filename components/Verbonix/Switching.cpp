@@ -109,7 +109,9 @@ bool TVerbonix::ApplyLanguage(const std::string& requested) {
   if (IsDesigning() || number == -1) return false;
   if (requested == FCurrentLanguage) return true;
   FCurrentLanguage = requested;
+  FShowsDesignValues = number == 0;
   const TCursorScope hourglass(crHourGlass);
+  CatchUpWithForm();
   TListUpdates lists;
   bool failed = false;
 

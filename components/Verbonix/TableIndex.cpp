@@ -16,7 +16,7 @@ void TTableIndex::Update(const TLanguageTable& table) const {
     if (entry->Kind == ekLanguage) {
       languages_.push_back({entry, i});
     } else if (i > 0 && entry->IsProgramText()) {
-      texts_[entry->PropertyName.substr(1)].push_back({entry->LanguageNo, entry});
+      texts_[entry->PropertyName.substr(1)].Add({entry->LanguageNo, entry});
     }
   }
   version_ = table.Version();
@@ -38,11 +38,25 @@ const TLanguageEntry* TTableIndex::FindText(const TLanguageTable& table, std::in
                                             std::string_view key) const {
   Update(table);
   const auto found = texts_.find(key);
-  if (found == texts_.end()) return nullptr;
-  for (const TText& text : found->second) {
-    if (text.LanguageNo == language && text.Entry->Kind == ekProperty) return text.Entry;
+  return found == texts_.end() ? nullptr : found->second.Find(language);
+}
+
+void TTableIndex::TTexts::Add(const TText& text) {
+  if (count_ < kNear) {
+    near_[count_++] = text;
+  } else {
+    far_.push_back(text);
   }
-  return nullptr;
+}
+
+const TLanguageEntry* TTableIndex::TTexts::Find(std::int32_t language) const {
+  const auto found = [language](const TText& text) {
+    return text.LanguageNo == language && text.Entry->Kind == ekProperty;
+  };
+  const auto near = std::find_if(near_.begin(), near_.begin() + count_, found);
+  if (near != near_.begin() + count_) return near->Entry;
+  const auto far = std::find_if(far_.begin(), far_.end(), found);
+  return far != far_.end() ? far->Entry : nullptr;
 }
 
 bool TTableIndex::IsLanguageEntry(const TLanguageTable& table, const void* object) const {
@@ -66,6 +80,22 @@ const std::vector<int>& TTableIndex::PositionsOfLanguage(const TLanguageTable& t
   Update(table);
   const auto found = byLanguage_.find(language);
   return found == byLanguage_.end() ? kNone : found->second;
+}
+
+const std::vector<TLanguageEntry*>& TTableIndex::EntriesOfComponent(const TLanguageTable& table,
+                                                                    const std::string& name) const {
+  static const std::vector<TLanguageEntry*> kNone;
+  if (componentsVersion_ != table.Version()) {
+    byComponent_.clear();
+    for (int i = 1; i < table.Count(); ++i) {
+      TLanguageEntry* entry = table.Items(i);
+      if (entry != nullptr && (entry->Kind == ekProperty || entry->Kind == ekUnresolved))
+        byComponent_[entry->ComponentName].push_back(entry);
+    }
+    componentsVersion_ = table.Version();
+  }
+  const auto found = byComponent_.find(name);
+  return found == byComponent_.end() ? kNone : found->second;
 }
 
 }  // namespace qp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ class TTableIndex {
   // The positions of the entries of a language, in table order; the caller checks each entry.
   const std::vector<int>& PositionsOfLanguage(const TLanguageTable& table,
                                               std::int32_t language) const;
+  // The property entries, bound or unresolved, whose component name is name (letter case
+  // counts), in table order; the caller checks each entry. Made only when asked, apart from the
+  // rest.
+  const std::vector<TLanguageEntry*>& EntriesOfComponent(const TLanguageTable& table,
+                                                         const std::string& name) const;
 
  private:
   struct TextKeyHash {
@@ -48,14 +54,29 @@ class TTableIndex {
     std::int32_t LanguageNo;
     const TLanguageEntry* Entry;
   };
+  // The texts of one key in table order: the first few beside the key, where a search finds them
+  // without another look into memory.
+  class TTexts {
+   public:
+    void Add(const TText& text);
+    const TLanguageEntry* Find(std::int32_t language) const;
+
+   private:
+    static constexpr std::size_t kNear = 3;
+    std::array<TText, kNear> near_{};
+    std::size_t count_ = 0;
+    std::vector<TText> far_;
+  };
 
   void Update(const TLanguageTable& table) const;
 
   mutable std::uint64_t version_ = ~std::uint64_t{0};
   mutable std::vector<Located> languages_;
   // Keyed by the text's key, without its "#"; each list in table order.
-  mutable std::unordered_map<std::string, std::vector<TText>, TextKeyHash, std::equal_to<>> texts_;
+  mutable std::unordered_map<std::string, TTexts, TextKeyHash, std::equal_to<>> texts_;
   mutable std::unordered_map<std::int32_t, std::vector<int>> byLanguage_;
+  mutable std::uint64_t componentsVersion_ = ~std::uint64_t{0};
+  mutable std::unordered_map<std::string, std::vector<TLanguageEntry*>> byComponent_;
 };
 
 }  // namespace qp

@@ -18,6 +18,14 @@ std::string TVerbonix::LookupText(const std::string& key) const {
   return LookupText(key, expansion);
 }
 
+std::string_view TVerbonix::LookupText(std::string_view key, std::string& expanded) const {
+  const TLanguageEntry* text = CurrentText(key);
+  if (text == nullptr) return {};
+  if (text->Value.find(kReferenceMark) == std::string::npos) return text->Value;
+  expanded = LookupText(std::string(key));
+  return expanded;
+}
+
 std::string TVerbonix::ExpandText(const std::string& text) const {
   // Most values refer to nothing.
   if (text.find(kReferenceMark) == std::string::npos) return text;
@@ -28,9 +36,7 @@ std::string TVerbonix::ExpandText(const std::string& text) const {
 std::string TVerbonix::LookupText(const std::string& key, TExpansion& expansion) const {
   if (std::find(expansion.Keys.begin(), expansion.Keys.end(), key) != expansion.Keys.end())
     return {};
-  const std::int32_t language = FindLanguage(FCurrentLanguage, true);
-  if (language == -1) return {};
-  const TLanguageEntry* text = FTextIndex.FindText(FLanguages, language, key);
+  const TLanguageEntry* text = CurrentText(key);
   if (text == nullptr) return {};
   // A text without an ampersand refers to nothing and is its own expansion.
   if (text->Value.find(kReferenceMark) == std::string::npos) return text->Value;
@@ -38,6 +44,11 @@ std::string TVerbonix::LookupText(const std::string& key, TExpansion& expansion)
   std::string expanded = ExpandText(text->Value, expansion);
   expansion.Keys.pop_back();
   return expanded;
+}
+
+const TLanguageEntry* TVerbonix::CurrentText(std::string_view key) const {
+  const std::int32_t language = FindLanguage(FCurrentLanguage, true);
+  return language == -1 ? nullptr : FTextIndex.FindText(FLanguages, language, key);
 }
 
 std::string TVerbonix::ExpandText(const std::string& text, TExpansion& expansion) const {

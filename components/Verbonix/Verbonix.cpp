@@ -30,9 +30,10 @@ const TClass& TVerbonix::ClassInfo() {
 }
 
 TVerbonix::TVerbonix(TComponent* owner)
-    : TVComboBox(owner), FLanguageFilter(std::make_unique<TStringList>()) {
-  FOwnerForm = dynamic_cast<TForm*>(owner);
-  if (FOwnerForm == nullptr && owner != nullptr) FOwnerForm = dynamic_cast<TForm*>(owner->Owner());
+    : TVComboBox(owner),
+      FOwnerForm(FormOf(owner)),
+      FLanguageFilter(std::make_unique<TStringList>()) {
+  ReceiveNotifications();
   FProgramDir = ExtractFilePath(ProgramFileName());
   OnChange = TNotifyEvent(this, &TVerbonix::ListChange);
   auto base = NewEntry(ekLanguage);
@@ -43,8 +44,17 @@ TVerbonix::TVerbonix(TComponent* owner)
   FCurrentLanguage = kBaseLanguageName;
 }
 
-// The table frees every entry, the base language included.
-TVerbonix::~TVerbonix() = default;
+// The table frees every entry, the base language included; the menu items the engine made go
+// with it, out of their menus.
+TVerbonix::~TVerbonix() {
+  for (TComponent* control : FAdopted)
+    ReleaseSelector(control);
+}
+
+TForm* TVerbonix::FormOf(TComponent* owner) {
+  if (auto* form = dynamic_cast<TForm*>(owner)) return form;
+  return owner != nullptr ? dynamic_cast<TForm*>(owner->Owner()) : nullptr;
+}
 
 TStrings* TVerbonix::LanguageFilter() const {
   return FLanguageFilter.get();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/Vcombbox.h"
@@ -74,7 +75,9 @@ class TVerbonix : public TVComboBox {
   // A text for the form designer; the engine never reads it.
   const std::string& About() const { return FAbout; }
   void SetAbout(const std::string& about) { FAbout = about; }
-  // The control that lists the languages instead of the engine (Selectors.cpp); not owned.
+  // The control that lists the languages instead of the engine (Selectors.cpp); not owned. The
+  // engine follows it to its end, wherever it is owned, and lets go of every control it adopted
+  // when it goes itself.
   TComponent* AdoptOn() const { return FAdoptOn; }
   void SetAdoptOn(TComponent* value);
   // The first language of a form that no other form decides.
@@ -108,7 +111,9 @@ class TVerbonix : public TVComboBox {
   // The language table (EntryOperations.cpp).
   // Position 0 always holds the base language. Other code appends entries and reads positions
   // here; removing goes through RemoveEntry and ClearEntries, which keep position 0 and take a
-  // language's property entries along.
+  // language's property entries along. When components leave the form, their entries turn
+  // unresolved at once, but the component indexes of the others are brought up to date by the
+  // next switch or binding (RefreshEntries), once for all components that went.
   TLanguageTable& Languages() { return FLanguages; }
   const TLanguageTable& Languages() const { return FLanguages; }
 
@@ -155,12 +160,15 @@ class TVerbonix : public TVComboBox {
 
   // Binding the table to the form (EntryBinding.cpp).
   // Binds the property entries to the components at their indexes; entries whose component or
-  // property is missing become unresolved.
+  // property is missing become unresolved. Finds the components again by name first when some
+  // have left the form since the last binding.
   void ResolveEntries();
   // Finds the entries' components again by name.
   void ReindexEntries();
   void RefreshEntries();
-  // Makes the design values (language 0) anew from the live form.
+  // Makes the design values (language 0) anew from the live form. A form that shows another
+  // language has no design values to show: the stored ones stay then, and only targets that have
+  // none take what the form shows, which no switch has changed.
   void RebuildBaseEntries();
 
   // The engine's own list (LanguageList.cpp): one item per listed language, carrying its entry.
@@ -184,6 +192,9 @@ class TVerbonix : public TVComboBox {
   // Program texts (TextLookup.cpp).
   // The text of key in the current language, expanded; the empty text when there is none.
   std::string LookupText(const std::string& key) const;
+  // The same without a new string: a view of the stored text when it refers to no other, or
+  // else of expanded, which then holds the expansion. Valid until the table or expanded change.
+  std::string_view LookupText(std::string_view key, std::string& expanded) const;
   // Text with every reference (a key between two ampersands) replaced by its text.
   std::string ExpandText(const std::string& text) const;
 
@@ -255,7 +266,8 @@ class TVerbonix : public TVComboBox {
   // Merges the file's keys into the table, adding a language for every new section name, then
   // binds it. False when the file cannot be opened, a missing one included. A sub-index that is
   // no number raises EConvertError, and so does a "CodePage" key that names no known page, or a
-  // text of page 65001 that is not UTF-8; the keys merged until then stay.
+  // text of page 65001 that is not UTF-8; the keys merged until then stay. Records the file's
+  // age for the check of SetLanguage, as a ".LAN" load does.
   bool LoadIniLanguageFile(const std::string& fileName);
   // Writes every property entry under its language's name; keys that are not in the table stay
   // in the file, which takes its new contents in one step. False when the file cannot be read or
@@ -272,14 +284,18 @@ class TVerbonix : public TVComboBox {
   static TFileErrorHandler SetFileErrorHandler(TFileErrorHandler handler);
 
  protected:
-  // Turns the entries of a removed component unresolved and gives them back to a component of
-  // the same name that comes back.
+  // Turns the entries of a component that leaves the form unresolved and gives them back to a
+  // component of the same name that comes back. The language file is written then only while
+  // the form is designed: at run time, other forms and later runs still need those entries.
+  // Follows the engine to another form, and an adopted control to its end.
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
   class TFormComponents;
   struct TExpansion;
 
+  // The form an engine of that owner translates: the owner, or else the owner's owner.
+  static TForm* FormOf(TComponent* owner);
   bool IsBaseLanguageName(const std::string& name) const;
   // Frees the entry at a valid position. A language stays in place while its property entries
   // go, so that FindLanguage still finds it.
@@ -287,6 +303,12 @@ class TVerbonix : public TVComboBox {
 
   void ResolveEntries(const TFormComponents& components);
   void ReindexEntries(const TFormComponents& components);
+  // Binds the entries again when components have left the form since they were last bound.
+  void CatchUpWithForm();
+  void ComponentRemoved(const TComponent& component);
+  void ComponentInserted(const TComponent& component);
+  // The engine, or the component that owns it, moved to another owner.
+  void OwnerChanged(TOperation operation);
 
   // The text of the selected item; empty when none is selected.
   std::string SelectedText() const;
@@ -306,11 +328,18 @@ class TVerbonix : public TVComboBox {
   // entry changes nothing.
   bool ApplyPseudoProperty(const std::string& name, const std::string& value);
 
+  // The program text of key in the current language; nullptr when there is none.
+  const TLanguageEntry* CurrentText(std::string_view key) const;
   std::string LookupText(const std::string& key, TExpansion& expansion) const;
   std::string ExpandText(const std::string& text, TExpansion& expansion) const;
 
   // The handler of the four adopted controls that list the languages as lines.
   void SelectorClick(TObject* sender);
+  // An adopted control that leaves the form or is freed.
+  void AdoptedRemoved(TComponent* component);
+  // Leaves a control the engine adopted with nothing of the engine: neither its handler nor its
+  // language entries.
+  void ReleaseSelector(TComponent* component);
   // Frees the menu items the engine made and a refill removed, but the one being clicked.
   void FreeRetiredItems();
 
@@ -354,9 +383,15 @@ class TVerbonix : public TVComboBox {
   std::string FLanguageFile;
   std::unique_ptr<TStringList> FLanguageFilter;
   TComponent* FAdoptOn = nullptr;
+  // Every control adopted so far that is still alive: it may still carry the engine's handler.
+  std::vector<TComponent*> FAdopted;
   std::vector<TMenuItem*> FRetiredItems;
   TMenuItem* FClickedItem = nullptr;
   bool FUpdateWindowsINI = false;
+  // False once a language other than the base one is applied, until the base one is again.
+  bool FShowsDesignValues = true;
+  // Components left the form since the entries were last bound.
+  bool FEntriesMoved = false;
   TDateTime FDataStamp = -1.0;
   std::int32_t FLanguageFileAge = 0;
   bool FLoadingLanguageFile = false;

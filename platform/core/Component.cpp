@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Describe.h"
 #include "platform/core/Exceptions.h"
@@ -40,6 +41,7 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
   Destroying();
+  NotifyFreed();
   DestroyComponents();
   if (owner_ != nullptr) owner_->RemoveComponent(this);
 }
@@ -66,7 +68,8 @@ TComponent* TComponent::Components(int index) const {
 int TComponent::ComponentIndex() const {
   if (owner_ == nullptr) return -1;
   const auto& siblings = owner_->components_;
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+  return static_cast<int>(siblings.rend() - std::find(siblings.rbegin(), siblings.rend(), this)) -
+         1;
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
@@ -78,7 +81,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
 }
 
 void TComponent::InsertComponent(TComponent* component) {
-  if (component->owner_ != nullptr) component->owner_->Detach(component);
+  if (component->owner_ != nullptr) component->owner_->RemoveComponent(component);
   Attach(component);
   if (IsDesigning()) component->SetDesigning(true);
   Notification(component, opInsert);
@@ -87,6 +90,28 @@ void TComponent::InsertComponent(TComponent* component) {
 void TComponent::RemoveComponent(TComponent* component) {
   Notification(component, opRemove);
   Detach(component);
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (component == nullptr || component == this) return;
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) != freeNotifies_.end())
+    return;
+  freeNotifies_.push_back(component);
+  component->freeNotifies_.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  if (component == nullptr) return;
+  std::erase(freeNotifies_, component);
+  std::erase(component->freeNotifies_, this);
+}
+
+void TComponent::NotifyFreed() {
+  while (!freeNotifies_.empty()) {
+    TComponent* other = freeNotifies_.back();
+    RemoveFreeNotification(other);
+    other->Notification(this, opRemove);
+  }
 }
 
 void TComponent::DestroyComponents() {
@@ -130,21 +155,44 @@ void TComponent::Destroying() {
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   // A receiver may free components in reply, so walk a copy and skip what has gone.
-  const std::vector<TComponent*> receivers = components_;
+  const std::vector<TComponent*> receivers = receivers_;
   for (TComponent* receiver : receivers) {
-    if (std::find(components_.begin(), components_.end(), receiver) != components_.end()) {
+    if (std::find(receivers_.begin(), receivers_.end(), receiver) != receivers_.end()) {
       receiver->Notification(component, operation);
     }
   }
 }
 
+void TComponent::ReceiveNotifications() {
+  if (receives_) return;
+  receives_ = true;
+  if (owner_ != nullptr) owner_->AddReceiver(this);
+}
+
+void TComponent::AddReceiver(TComponent* component) {
+  if (std::find(receivers_.begin(), receivers_.end(), component) != receivers_.end()) return;
+  const bool received = Receives();
+  receivers_.push_back(component);
+  // An owner passes the notices on, so it receives them from its own owner from now on.
+  if (!received && owner_ != nullptr) owner_->AddReceiver(this);
+}
+
+void TComponent::RemoveReceiver(TComponent* component) {
+  if (std::erase(receivers_, component) == 0) return;
+  if (!Receives() && owner_ != nullptr) owner_->RemoveReceiver(this);
+}
+
 void TComponent::Attach(TComponent* component) {
   components_.push_back(component);
   component->owner_ = this;
+  if (component->Receives()) AddReceiver(component);
 }
 
 void TComponent::Detach(TComponent* component) {
-  std::erase(components_, component);
+  // Components leave from the end most of the time: freed by their owner, the last first.
+  const auto found = std::find(components_.rbegin(), components_.rend(), component);
+  if (found != components_.rend()) components_.erase(std::next(found).base());
+  RemoveReceiver(component);
   component->owner_ = nullptr;
 }
 

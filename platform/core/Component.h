@@ -19,7 +19,8 @@ enum class TOperation { opInsert, opRemove };
 using enum TOperation;
 
 // A named object that may own others. The owner frees what it owns; every insertion and removal
-// is announced to the owner and, through it, to all the components it owns.
+// is announced to the owner and, through it, to the components it owns that receive
+// notifications (ReceiveNotifications).
 class TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* owner);
@@ -38,13 +39,20 @@ class TComponent : public TPersistent {
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   // Raises EListError for an index out of range.
   TComponent* Components(int index) const;
-  // Position in the owner's list, or -1 without owner.
+  // Position in the owner's list, or -1 without owner. Found from the end of the list, where
+  // components come and go.
   int ComponentIndex() const;
   // Ignores ASCII letter case; nullptr when no owned component has that name.
   TComponent* FindComponent(std::string_view name) const;
 
+  // Takes component from its previous owner, which hears of the removal as RemoveComponent
+  // announces it, and appends it to the owned components.
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
+  // Asks for component to be told when this one is freed, by a notification of its removal,
+  // whoever owns either of them. The request ends when either is freed.
+  void FreeNotification(TComponent* component);
+  void RemoveFreeNotification(TComponent* component);
   // Frees every owned component, the last first; each gets BeforeDestruction first.
   void DestroyComponents();
   // Called by the owner just before it deletes the component, while the whole object still
@@ -78,19 +86,34 @@ class TComponent : public TPersistent {
                            TComponent* /*root*/) const {}
 
  protected:
-  // Told of every component inserted into or removed from the owner; the default passes it on
-  // to the owned components.
+  // Told of every component inserted into or removed from the owner, and of the end of every
+  // component that asked for this one to be told (FreeNotification). The default passes it on
+  // to the owned components that receive notifications.
   virtual void Notification(TComponent* component, TOperation operation);
+  // A class that overrides Notification calls this in its constructor. Owners tell only the
+  // components that asked and those that own such components, so that a form of many components
+  // announces a change as fast as a small one.
+  void ReceiveNotifications();
 
  private:
   void Attach(TComponent* component);
   void Detach(TComponent* component);
+  bool Receives() const { return receives_ || !receivers_.empty(); }
+  void AddReceiver(TComponent* component);
+  void RemoveReceiver(TComponent* component);
+  void NotifyFreed();
 
   TComponent* owner_ = nullptr;
   std::string name_;
   std::int32_t tag_ = 0;
   TComponentState state_;
   std::vector<TComponent*> components_;
+  // The owned components that receive notifications, in the order they began to.
+  std::vector<TComponent*> receivers_;
+  bool receives_ = false;
+  // The components to be told when this one is freed, and those that will tell this one when
+  // they are: each side holds the other until either goes.
+  std::vector<TComponent*> freeNotifies_;
 };
 
 // The component's type as a property type.

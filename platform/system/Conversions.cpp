@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
-#include <system_error>
 
 #include "platform/core/Exceptions.h"
 #include "platform/system/FormatSettings.h"
@@ -81,10 +82,12 @@ struct TDecimalDigits {
 };
 
 TDecimalDigits RoundToSignificantDigits(double magnitude) {
+  // The C runtime's conversion, which the platform carries anyway; the program never changes the
+  // runtime's locale, so that it writes and reads "." and "e".
   char buffer[32];
-  auto written = std::to_chars(buffer, std::end(buffer), magnitude, std::chars_format::scientific,
-                               kSignificantDigits - 1);
-  std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const int length =
+      std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+  std::string_view text(buffer, static_cast<std::size_t>(length));
   // text is "d.dddddddddddddde+xx" or "d.dddddddddddddde-xx".
   std::size_t exponentMark = text.find('e');
   TDecimalDigits result;
@@ -114,7 +117,7 @@ std::string ScientificNotation(const TDecimalDigits& number, std::string_view se
   return mantissa + "E" + IntToStr(number.Exponent);
 }
 
-// Checks the text against the number syntax and rewrites it in the form std::from_chars reads:
+// Checks the text against the number syntax and rewrites it in the form TryReadDecimalFloat reads:
 // no blanks, no "+", "." as separator. False when the text does not follow the syntax.
 bool NormaliseFloatText(std::string_view text, std::string_view separator,
                         std::string& normalised) {
@@ -209,10 +212,21 @@ std::string FloatToStr(double value) {
 bool TryStrToFloat(std::string_view text, double& value) {
   std::string normalised;
   if (!NormaliseFloatText(text, FormatSettings().DecimalSeparator.Text(), normalised)) return false;
-  double parsed = 0;
-  const char* end = normalised.data() + normalised.size();
-  auto read = std::from_chars(normalised.data(), end, parsed);
-  if (read.ec != std::errc() || read.ptr != end) return false;
+  return TryReadDecimalFloat(normalised, value);
+}
+
+bool TryReadDecimalFloat(std::string_view text, double& value) {
+  // strtod alone would take blanks, "inf", "nan" and hexadecimal numbers too.
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) {
+    return false;
+  }
+  const std::string terminated(text);
+  char* end = nullptr;
+  const double parsed = std::strtod(terminated.c_str(), &end);
+  if (end != terminated.c_str() + terminated.size() || std::isinf(parsed)) return false;
+  // A value too small for double comes back as zero.
+  const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+  if (parsed == 0 && mantissa.find_first_of("123456789") != std::string_view::npos) return false;
   value = parsed;
   return true;
 }

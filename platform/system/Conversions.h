@@ -27,4 +27,8 @@ std::string FloatToStr(double value);
 bool TryStrToFloat(std::string_view text, double& value);
 double StrToFloat(std::string_view text);
 
+// A number as programs write it, whatever the user's settings: an optional "-", digits with "."
+// and an optional exponent. False for anything else and for values beyond the range of double.
+bool TryReadDecimalFloat(std::string_view text, double& value);
+
 }  // namespace qp

@@ -134,7 +134,7 @@ expect_run_entry
 # "Apps & features" shows the package's icon, which the installer keeps for it.
 product_icon=$(unix_path "$(wine reg query 'HKCU\Software\Microsoft\Installer\Products' /s |
   tr -d '\r' | sed -n 's/^    ProductIcon    REG_SZ    //p')")
-cmp -s "$product_icon" "$here/../../resources/icons/tray16.ico" || fail "the product's icon is $product_icon"
+cmp -s "$product_icon" "$here/../../resources/icons/Quietpane.ico" || fail "the product's icon is $product_icon"
 strings -el "$shortcut" | grep -q -F "\\Quietpane.ico" || fail "the shortcut has another icon"
 echo "msiexec /i installs the program, its help files, the shortcut, the Run entry and the entry in \"Apps & features\""
 

@@ -1,9 +1,6 @@
 #include "platform/ui/forms/FormLexer.h"
 
-#include <charconv>
-#include <cmath>
 #include <string_view>
-#include <system_error>
 
 #include "platform/system/CodePages.h"
 #include "platform/system/Conversions.h"
@@ -153,9 +150,7 @@ void TFormLexer::ReadNumber(TFormToken& token) {
   if (IsLetter(Peek()) || IsDigit(Peek())) Fail(token.Position, "Ungültige Zahl");
   if (isFloat) {
     token.Kind = TFormTokenKind::Float;
-    // from_chars reads "." whatever the locale.
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), token.Float);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(token.Float)) {
+    if (!TryReadDecimalFloat(text, token.Float)) {
       Fail(token.Position, "Ungültige Zahl " + std::string(text));
     }
   } else {

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Messages.h"
 #include "tests/components/Verbonix/EngineTest.h"
+#include "tests/components/Verbonix/TableContents.h"
 
 namespace qp {
 namespace {
@@ -26,6 +27,16 @@ constexpr char kForm[] =
     "  end\n"
     "  object Label3: TLabel\n"
     "    Caption = 'Drei'\n"
+    "  end\n"
+    "end\n";
+
+using TOtherForm = TNamedForm<"TOtherForm">;
+
+constexpr char kOtherForm[] =
+    "object OtherForm: TOtherForm\n"
+    "  Caption = 'Andere'\n"
+    "  object Label2: TLabel\n"
+    "    Caption = 'Zwo'\n"
     "  end\n"
     "end\n";
 
@@ -101,15 +112,19 @@ TEST_F(EntryBindingTest, ARemovedComponentsEntriesRestAndTheOthersStillReachThei
 
   delete Label("Label2");
   delete Label("Label1");
+  EXPECT_EQ(PropertiesOf(*engine, ekUnresolved),
+            (std::vector<worked::TStoredProperty>{{1, "One", "Label1", "Caption"},
+                                                  {0, "Eins", "Label1", "Caption"}}));
+
+  // The switch finds the others at their new places.
+  EXPECT_TRUE(engine->SetLanguage("Englisch", false));
+  EXPECT_EQ(Label("Label3")->Text(), "Three");
   EXPECT_EQ(Table(), (std::vector<std::string>{
                          "U1 Label1[0].Caption=One",
                          "P1 Label3[1].Caption=Three",
                          "U0 Label1[0].Caption=Eins",
                          "P0 Label3[1].Caption=Drei",
                      }));
-
-  EXPECT_TRUE(engine->SetLanguage("Englisch", false));
-  EXPECT_EQ(Label("Label3")->Text(), "Three");
 }
 
 TEST_F(EntryBindingTest, AComponentOfTheSameNameThatComesBackGetsItsEntriesBack) {
@@ -126,6 +141,42 @@ TEST_F(EntryBindingTest, AComponentOfTheSameNameThatComesBackGetsItsEntriesBack)
   EXPECT_EQ(again->Text(), "One");
   engine->SetLanguage("Deutsch", false);
   EXPECT_EQ(again->Text(), "Eins");
+}
+
+// A form that takes a component from another tells that form of the loss, so that its engine never
+// writes into the component nor reads it once it is freed.
+TEST_F(EntryBindingTest, AComponentTakenByAnotherFormLeavesItsEntriesUnresolved) {
+  AddValue(*engine, 1, "Label1", "Caption", "One");
+  Bind(*engine);
+  TLabel* label = Label("Label1");
+  TOtherForm& other = NewForm<TOtherForm>(kOtherForm);
+
+  other.InsertComponent(label);
+  EXPECT_EQ(PropertiesOf(*engine, ekUnresolved),
+            (std::vector<worked::TStoredProperty>{{1, "One", "Label1", "Caption"},
+                                                  {0, "Eins", "Label1", "Caption"}}));
+  engine->SetLanguage("Englisch", false);
+  EXPECT_EQ(label->Text(), "Eins");
+
+  delete label;
+  EXPECT_TRUE(engine->SetLanguage("Deutsch", false));
+}
+
+// The engine translates the form it is on: taken by another form, it binds its entries to that
+// form's components, and holds nothing of the form it left.
+TEST_F(EntryBindingTest, AnEngineTakenByAnotherFormTranslatesThatForm) {
+  AddValue(*engine, 1, "Label2", "Caption", "Two");
+  AddValue(*engine, 1, "TBindingForm", "Caption", "Form");
+  Bind(*engine);
+  TOtherForm& other = NewForm<TOtherForm>(kOtherForm);
+
+  other.InsertComponent(engine);
+  engine->SetParent(&other);
+  FreeForm(*form);
+  EXPECT_EQ(engine->OwnerForm(), &other);
+  engine->SetLanguage("Englisch", true);
+  EXPECT_EQ(dynamic_cast<TLabel*>(other.FindComponent("Label2"))->Text(), "Two");
+  EXPECT_EQ(other.Caption(), "Andere");
 }
 
 TEST_F(EntryBindingTest, ADesignedEngineListsTheBaseLanguageAndBindsAgainOnEveryRepaint) {

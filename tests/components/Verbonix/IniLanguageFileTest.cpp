@@ -400,14 +400,22 @@ TEST_F(IniLanguageFileTest, AFailedWriteMakesTheSaveFalseWithoutAMessage) {
   EXPECT_TRUE(HeadlessDialogs().Dialogs().empty());
 }
 
-TEST_F(IniLanguageFileTest, AnIniLanguageFileIsReadAgainAtEverySwitch) {
+// By its age, as a ".LAN" file.
+TEST_F(IniLanguageFileTest, AnIniLanguageFileIsReadAgainAtTheNextSwitchWhenItChanged) {
   const std::string file = NewIni("[Englisch]\r\nLabel1.Caption=One\r\n");
   TVerbonix& engine = EngineOf(NewForm<TFirstForm>(FormDescription<TFirstForm>(file)));
   EXPECT_EQ(engine.LanguageFile(), file);
   engine.SetLanguage("Englisch", false);
   EXPECT_EQ(CaptionOf(engine), "One");
 
+  const auto written = std::filesystem::last_write_time(file);
   WriteFileText(file, "[Englisch]\r\nLabel1.Caption=Uno\r\n");
+  std::filesystem::last_write_time(file, written);
+  engine.SetLanguage("English", false);
+  engine.SetLanguage("Englisch", false);
+  EXPECT_EQ(CaptionOf(engine), "One") << "a file of the same age is not read again";
+
+  AgeFile(file);
   engine.SetLanguage("English", false);
   engine.SetLanguage("Englisch", false);
   EXPECT_EQ(CaptionOf(engine), "Uno");

@@ -1,10 +1,15 @@
 #pragma once
 
-// Forms whose engines keep their tables in language files.
+// Forms whose engines keep their tables in language files, and such files.
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/components/Verbonix/EngineTest.h"
+#include "tests/components/Verbonix/WorkedExamples.h"
 
 namespace qp {
 
@@ -66,6 +71,20 @@ std::string FormDescription(const std::string& languageFile) {
          file +
          "  end\n"
          "end\n";
+}
+
+// A language file of sections given as name and body.
+inline std::string LanguageFile(const std::vector<std::pair<std::string, std::string>>& sections) {
+  std::string file = worked::StoredShortText(worked::kLanguageFileSignature);
+  for (const auto& [name, body] : sections)
+    worked::AppendSection(file, name, body);
+  return file + worked::StoredNumber(0);
+}
+
+// Makes the file look changed to a check of its age, which counts in steps of two seconds.
+inline void AgeFile(const std::string& name) {
+  const auto written = std::filesystem::last_write_time(name);
+  std::filesystem::last_write_time(name, written - std::chrono::hours(1));
 }
 
 }  // namespace qp

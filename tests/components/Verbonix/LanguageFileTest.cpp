@@ -34,14 +34,6 @@ using worked::StoredShortText;
 using worked::TStoredLanguage;
 using worked::TStoredProperty;
 
-// A language file of sections given as name and body.
-std::string LanguageFile(const std::vector<std::pair<std::string, std::string>>& sections) {
-  std::string file = StoredShortText(worked::kLanguageFileSignature);
-  for (const auto& [name, body] : sections)
-    AppendSection(file, name, body);
-  return file + StoredNumber(0);
-}
-
 std::string GermanAndEnglish() {
   return StoredLanguagesPart(StoredLanguageRecord({0, "Deutsch"}) +
                              StoredLanguageRecord({1, "Englisch"}));
@@ -72,12 +64,6 @@ std::vector<std::string> DialogTexts() {
   for (const auto& dialog : HeadlessDialogs().Dialogs())
     texts.push_back(dialog.Text);
   return texts;
-}
-
-// Makes the file look changed to a check of its age, which counts in steps of two seconds.
-void AgeFile(const std::string& name) {
-  const auto written = std::filesystem::last_write_time(name);
-  std::filesystem::last_write_time(name, written - std::chrono::hours(1));
 }
 
 // A folder in which the tests' user can make no file: one of the test's own, made read-only,
@@ -405,21 +391,67 @@ TEST_F(LanguageFileTest, AnEngineWithALanguageFileIgnoresTheTableStoredWithItsFo
   EXPECT_TRUE(PropertiesOf(engine).empty());
 }
 
-TEST_F(LanguageFileTest, RemovingAComponentWithEntriesSavesTheFileWithoutThem) {
-  const std::string file = Path("LANG.LAN");
-  TVerbonix& engine = Translated<TFirstForm>("One");
-  AddValue(engine, 1, "Label2", "Caption", "Two");
-  engine.RefreshEntries();
-  engine.RebuildBaseEntries();
-  engine.SetLanguageFile(file);
-  ASSERT_EQ(engine.LanguageFile(), file);
+// The file is shared with other forms and later runs: a program that runs keeps it as it is when
+// components go or come, and only a designer, who saves what the form now holds, writes it.
+TEST_F(LanguageFileTest, AComponentThatGoesOrComesRewritesTheLanguageFileOnlyWhileDesigned) {
+  const struct {
+    const char* Name;
+    bool (*Save)(TVerbonix&, const std::string&);
+    // An INI file keeps the keys that the table does not write.
+    bool KeepsUnwrittenKeys;
+  } kinds[] = {
+      {"LANG.LAN",
+       [](TVerbonix& engine, const std::string& file) {
+         return engine.SaveLanguageFile(file, engine.SectionName());
+       },
+       false},
+      {"lang.ini",
+       [](TVerbonix& engine, const std::string& file) { return engine.SaveIniLanguageFile(file); },
+       true},
+  };
+  for (const auto& kind : kinds) {
+    for (const bool designing : {false, true}) {
+      SCOPED_TRACE(std::string(kind.Name) + (designing ? " designed" : " at run time"));
+      const std::string file = Path(kind.Name);
+      FileDelete(file);
+      TVerbonix& engine = Translated<TFirstForm>("One");
+      TLanguageEntry& two = AddValue(engine, 1, "Label2", "Caption", "Two");
+      engine.RefreshEntries();
+      engine.RebuildBaseEntries();
+      engine.SetLanguageFile(file);
+      ASSERT_EQ(engine.LanguageFile(), file);
+      ASSERT_TRUE(kind.Save(engine, file));
+      const std::string saved = ReadFileText(file);
+      // Only a save shows this in the file.
+      two.Value = "Two, changed";
+      engine.OwnerForm()->SetDesigning(designing);
 
-  delete engine.OwnerForm()->FindComponent("Label1");
+      delete engine.OwnerForm()->FindComponent("Label1");
 
-  TVerbonix& reader = Reading<TSecondForm>("");
-  reader.LoadLanguageFile(file, engine.SectionName());
-  EXPECT_EQ(PropertiesOf(reader), (std::vector<TStoredProperty>{{1, "Two", "Label2", "Caption"},
-                                                                {0, "Zwei", "Label2", "Caption"}}));
+      EXPECT_EQ(PropertiesOf(engine, ekUnresolved),
+                (std::vector<TStoredProperty>{{1, "One", "Label1", "Caption"},
+                                              {0, "Eins", "Label1", "Caption"}}));
+      const auto fileHolds = [&](const char* text) {
+        return ReadFileText(file).find(text) != std::string::npos;
+      };
+      EXPECT_EQ(fileHolds("Two, changed"), designing);
+      EXPECT_EQ(fileHolds("Eins"), !designing || kind.KeepsUnwrittenKeys);
+      if (!designing) {
+        EXPECT_EQ(ReadFileText(file), saved);
+      }
+
+      // A component of that name that comes back takes its entries again, and only a designer
+      // writes them back.
+      auto* again = new TLabel(nullptr);
+      again->SetName("Label1");
+      engine.OwnerForm()->InsertComponent(again);
+      EXPECT_TRUE(PropertiesOf(engine, ekUnresolved).empty());
+      EXPECT_TRUE(fileHolds("Eins"));
+      if (!designing) {
+        EXPECT_EQ(ReadFileText(file), saved);
+      }
+    }
+  }
 }
 
 struct TDialogSeen {

@@ -207,6 +207,56 @@ TEST_F(SelectorsTest, RemovingTheAdoptedControlLetsGoOfIt) {
   EXPECT_EQ(engine->AdoptOn(), nullptr);
 }
 
+// Each control adopted in turn keeps the engine's handler until the engine goes; then none may
+// call the freed engine or hold its freed entries, and a menu loses the items the engine made.
+TEST_F(SelectorsTest, AFreedEngineLeavesNothingOfItInTheControlsItAdopted) {
+  const std::vector<std::string> lineKinds = {"TabSet1", "ListBox1", "ComboBox1", "RadioGroup1"};
+  for (const auto& name : lineKinds)
+    engine->SetAdoptOn(form->FindComponent(name));
+  for (const char* name : {"MainMenu1", "PopupMenu1", "Sprache1"})
+    engine->SetAdoptOn(form->FindComponent(name));
+
+  delete engine;
+
+  for (const auto& name : lineKinds) {
+    SCOPED_TRACE(name);
+    auto* control = dynamic_cast<TControl*>(form->FindComponent(name));
+    EXPECT_FALSE(control->OnClick);
+    const TStrings& lines = name == "TabSet1"     ? *Find<TTabSet>(name)->Tabs()
+                            : name == "ListBox1"  ? *Find<TListBox>(name)->Items()
+                            : name == "ComboBox1" ? *Find<TComboBox>(name)->Items()
+                                                  : *Find<TRadioGroup>(name)->Items();
+    ASSERT_EQ(lines.Count(), 3);
+    for (int i = 0; i < lines.Count(); ++i)
+      EXPECT_EQ(lines.Objects(i), nullptr);
+    control->Click();
+  }
+  EXPECT_EQ(Find<TMainMenu>("MainMenu1")->Items()->Count(), 0);
+  EXPECT_EQ(Find<TPopupMenu>("PopupMenu1")->Items()->Count(), 0);
+  EXPECT_EQ(Find<TMenuItem>("Sprache1")->Count(), 0);
+}
+
+// Whoever owns it and whatever its name, an adopted control that is freed leaves the engine.
+TEST_F(SelectorsTest, AnAdoptedControlThatIsFreedLeavesTheEngineWhereverItLived) {
+  auto* unnamed = new TListBox(form);
+  auto& other = NewForm<TNamedForm<"TOtherForm">>(
+      "object OtherForm: TOtherForm\n"
+      "  object ListBox1: TListBox\n"
+      "  end\n"
+      "end\n");
+  for (TComponent* control : {static_cast<TComponent*>(unnamed), other.FindComponent("ListBox1")}) {
+    engine->SetAdoptOn(control);
+    if (control == unnamed) {
+      delete unnamed;
+    } else {
+      FreeForm(other);
+    }
+    EXPECT_EQ(engine->AdoptOn(), nullptr);
+    engine->SetLanguage("Englisch", false);
+    engine->SetLanguage("Deutsch", false);
+  }
+}
+
 TEST_F(SelectorsTest, RefillsFreeTheItemsTheEngineMadeButKeepTheOneBeingClicked) {
   auto* popup = Find<TPopupMenu>("PopupMenu1");
   engine->SetAdoptOn(popup);

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/Verbonix/TableIndex.h"
@@ -50,6 +51,22 @@ TEST_F(TextLookupTest, ATextComesInTheCurrentLanguageOnlyExpandedAndTheFirstOfEq
   engine->SetLanguage("Deutsch", false);
   EXPECT_EQ(engine->LookupText("title"), "Titel");
   EXPECT_EQ(engine->LookupText("version"), "");
+}
+
+// The view is of the stored text itself when there is nothing to expand.
+TEST_F(TextLookupTest, TheLookupIntoABufferAnswersAViewOfTheStoredTextOrOfTheExpansion) {
+  const TLanguageEntry& title = Text(1, "title", "Quietpane &version&");
+  const TLanguageEntry& version = Text(1, "version", "1.0");
+  std::string expanded = "untouched";
+
+  const std::string_view plain = engine->LookupText(std::string_view("version"), expanded);
+  EXPECT_EQ(plain, "1.0");
+  EXPECT_EQ(plain.data(), version.Value.data());
+  EXPECT_EQ(expanded, "untouched");
+  EXPECT_EQ(engine->LookupText(std::string_view("title"), expanded), "Quietpane 1.0");
+  EXPECT_EQ(expanded, "Quietpane 1.0");
+  EXPECT_EQ(title.Value, "Quietpane &version&");
+  EXPECT_EQ(engine->LookupText(std::string_view("missing"), expanded), "");
 }
 
 TEST_F(TextLookupTest, AnUnresolvedTextIsNeverFound) {

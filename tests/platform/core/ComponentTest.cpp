@@ -12,6 +12,7 @@ class TWatcher : public TComponent {
   TWatcher(TComponent* owner, std::vector<std::string>* log, const std::string& name)
       : TComponent(owner), log_(log) {
     SetName(name);
+    ReceiveNotifications();
   }
   ~TWatcher() override { log_->push_back("~" + Name()); }
 
@@ -115,13 +116,85 @@ TEST(Component, StatesReachOwnedComponents) {
   EXPECT_EQ(child->ComponentState(), TComponentState{csDesigning});
 }
 
-TEST(Component, InsertingMovesAComponentFromItsPreviousOwner) {
+TEST(Component, InsertingMovesAComponentFromItsPreviousOwnerWhichIsToldOfTheRemoval) {
+  std::vector<std::string> log;
   TComponent first(nullptr);
   TComponent second(nullptr);
+  new TWatcher(&first, &log, "A");
+  new TWatcher(&second, &log, "B");
   auto* child = new TComponent(&first);
+  child->SetName("C");
+  log.clear();
+
   second.InsertComponent(child);
-  EXPECT_EQ(first.ComponentCount(), 0);
+  EXPECT_EQ(first.ComponentCount(), 1);
   EXPECT_EQ(child->Owner(), &second);
+  EXPECT_EQ(second.Components(1), child);
+  EXPECT_EQ(log, (std::vector<std::string>{"A -C", "B +C"}));
+}
+
+// Only components that asked are told, and those that own such components pass it on.
+TEST(Component, NoticesReachTheComponentsThatAskedAndTheirOwners) {
+  // Overrides Notification without asking for notices.
+  class TDeaf : public TComponent {
+   public:
+    TDeaf(TComponent* owner, std::vector<std::string>* log) : TComponent(owner), log_(log) {}
+
+   protected:
+    void Notification(TComponent* component, TOperation operation) override {
+      TComponent::Notification(component, operation);
+      log_->push_back("deaf");
+    }
+
+   private:
+    std::vector<std::string>* log_;
+  };
+  std::vector<std::string> log;
+  TComponent owner(nullptr);
+  new TDeaf(&owner, &log);
+  auto* relay = new TComponent(&owner);
+  auto* watcher = new TWatcher(relay, &log, "A");
+  log.clear();
+
+  delete new TComponent(&owner);
+  EXPECT_EQ(log, (std::vector<std::string>{"A +", "A -"}));
+
+  log.clear();
+  owner.InsertComponent(watcher);
+  delete new TComponent(relay);
+  EXPECT_EQ(log, (std::vector<std::string>{"A -A", "A +A"})) << "the relay no longer passes on";
+}
+
+// A component hears of the end of one it asked about, whoever owns either; whichever of the two
+// goes first, the other is left with nothing of it.
+TEST(Component, FreeNotificationsTellOfTheEndOfAComponentOfAnotherOwner) {
+  std::vector<std::string> log;
+  TComponent first(nullptr);
+  TComponent second(nullptr);
+  auto* watcher = new TWatcher(&first, &log, "A");
+  auto* watched = new TComponent(&second);
+  watched->SetName("C");
+  watched->FreeNotification(watcher);
+  watched->FreeNotification(watcher);
+  log.clear();
+
+  delete watched;
+  EXPECT_EQ(log, (std::vector<std::string>{"A -C"}));
+
+  watched = new TComponent(&second);
+  watched->FreeNotification(watcher);
+  delete watcher;
+  log.clear();
+  delete watched;
+  EXPECT_TRUE(log.empty());
+
+  watcher = new TWatcher(&first, &log, "A");
+  watched = new TComponent(&second);
+  watched->FreeNotification(watcher);
+  watched->RemoveFreeNotification(watcher);
+  log.clear();
+  delete watched;
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

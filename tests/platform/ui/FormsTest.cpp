@@ -86,7 +86,9 @@ class TWholeForm : public TForm {
 };
 
 TFormProbe::TFormProbe(TWholeForm* form, std::vector<std::string>* log)
-    : TComponent(form), form_(form), log_(log) {}
+    : TComponent(form), form_(form), log_(log) {
+  ReceiveNotifications();
+}
 
 void TFormProbe::Report(const std::string& event) {
   log_->push_back(event + " in " + form_->Seen());
