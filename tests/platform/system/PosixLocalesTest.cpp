@@ -13,6 +13,12 @@
 #include "platform/system/Utf8.h"
 #include "tests/platform/TemporaryDirectory.h"
 
+// glibc's newlocale keeps the list it makes of the folders of LOCPATH: the leak checker of the
+// sanitizer builds is told to leave that allocation of the C library alone.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:argz_add_sep\n";
+}
+
 namespace qp {
 namespace {
 
