@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the ".LAN" language file reader: as the file an engine loads, and as
 // the old file whose other sections a save copies. Both may fail only with the platform's read
-// error or the icon loader's error. The load keeps a language at position 0; a save that gets
-// through writes a file that loads without error.
+// error, the icon loader's error or the conversion error of a code page that is not known or of
+// texts that are not of their code page. The load keeps a language at position 0; a save that
+// gets through writes a file that loads without error.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "components/Verbonix/Verbonix.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/backends/headless/Dialogs.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
@@ -22,6 +24,7 @@ bool Survives(Operation operation) {
     return operation();
   } catch (const qp::EReadError&) {
   } catch (const qp::EInvalidGraphic&) {
+  } catch (const qp::EConvertError&) {
   }
   return false;
 }

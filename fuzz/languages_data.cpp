@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the "LanguagesData" reader of an engine on a form. Reading may fail
-// only with the platform's read error or the icon loader's error. Whatever was read keeps a
+// only with the platform's read error, the icon loader's error or the conversion error of a code
+// page that is not known or of texts that are not of their code page. Whatever was read keeps a
 // language at position 0 and writes data that reads without error; from the second reading on,
 // reading and writing again gives the same bytes (the first may still merge records that the
 // input held apart, such as duplicate keys made from language records of the property kind).
@@ -9,6 +10,7 @@
 
 #include "components/Verbonix/Verbonix.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/ui/Graphic.h"
 
@@ -47,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(engine, data, size);
   } catch (const qp::EReadError&) {
   } catch (const qp::EInvalidGraphic&) {
+  } catch (const qp::EConvertError&) {
   }
   qp::fuzz::CheckBaseLanguage(engine);
   const std::string once = Rewritten(Written(engine));

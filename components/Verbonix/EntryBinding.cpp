@@ -71,6 +71,12 @@ void TVerbonix::ResolveEntries(const TFormComponents& components) {
   for (int i = 0; i < FLanguages.Count(); ++i) {
     TLanguageEntry& entry = *FLanguages.Items(i);
     if (entry.Kind != ekProperty) continue;
+    // The code page is the engine's under whatever name it was stored: the texts were read by it
+    // and are written by it.
+    if (entry.IsCodePage()) {
+      entry.SetComponent(this);
+      continue;
+    }
     if (entry.ComponentIndex == -1 && FOwnerForm != nullptr) {
       bind(entry, FOwnerForm, FOwnerForm->ClassName());
     } else if (entry.ComponentIndex >= 0 && entry.ComponentIndex < components.Count()) {
@@ -99,7 +105,9 @@ void TVerbonix::ReindexEntries(const TFormComponents& components) {
   for (int i = 0; i < FLanguages.Count(); ++i) {
     TLanguageEntry* entry = FLanguages.Items(i);
     if (entry == nullptr || (entry->Kind != ekProperty && entry->Kind != ekUnresolved)) continue;
-    if (const int index = components.IndexOf(entry->ComponentName); index != -1) {
+    if (entry->IsCodePage()) {
+      entry->Kind = ekProperty;
+    } else if (const int index = components.IndexOf(entry->ComponentName); index != -1) {
       entry->ComponentIndex = index;
       entry->Kind = ekProperty;
     } else if (!formClass.empty() && entry->ComponentName == formClass) {
@@ -126,8 +134,9 @@ void TVerbonix::CatchUpWithForm() {
 
 void TVerbonix::RebuildBaseEntries() {
   CatchUpWithForm();
-  // Design values are made anew; stored program texts of the base language stay. The keys live
-  // in one block of memory for the whole rebuild.
+  // Design values are made anew; the base language's stored program texts and code page stay, and
+  // no other language's code page becomes its own. The keys live in one block of memory for the
+  // whole rebuild.
   const bool fromForm = FShowsDesignValues;
   std::pmr::monotonic_buffer_resource memory;
   std::pmr::unordered_set<std::pmr::string> targets(&memory);
@@ -135,7 +144,7 @@ void TVerbonix::RebuildBaseEntries() {
   for (int i = 0; i < stored; ++i) {
     const TLanguageEntry* entry = FLanguages.Items(i);
     if (entry == nullptr || entry->Kind != ekProperty || entry->LanguageNo != 0) continue;
-    if (entry->IsProgramText() || !fromForm) {
+    if (entry->IsProgramText() || entry->IsCodePage() || !fromForm) {
       targets.insert(TargetText(*entry, &memory));
     } else {
       RemoveEntry(i);
@@ -146,7 +155,7 @@ void TVerbonix::RebuildBaseEntries() {
   targets.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i < count; ++i) {
     const TLanguageEntry& entry = *FLanguages.Items(i);
-    if (entry.Kind != ekProperty || entry.LanguageNo == 0) continue;
+    if (entry.Kind != ekProperty || entry.LanguageNo == 0 || entry.IsCodePage()) continue;
     if (!targets.insert(TargetText(entry, &memory)).second) continue;
     auto design = CopyEntry(entry);
     design->LanguageNo = 0;

@@ -1,21 +1,28 @@
 // INI-style language files: one section per language, named after it, and one key per property
-// entry, "Component.Property" or "Component.Property%SubIndex".
+// entry, "Component.Property" or "Component.Property%SubIndex". They are read and written by the
+// platform's own INI code on every system, so that their bytes mean the same on any Windows.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "components/Verbonix/IniSectionNames.h"
+#include "components/Verbonix/StoredTexts.h"
 #include "components/Verbonix/Verbonix.h"
+#include "platform/system/CodePages.h"
 #include "platform/system/Conversions.h"
-#include "platform/system/Files.h"
-#include "platform/system/IniFile.h"
+#include "platform/system/IniText.h"
+#include "platform/system/WholeFiles.h"
 #include "platform/ui/Screen.h"
 
 namespace qp {
 namespace {
+
+// The prefix of the new file that takes the place of a saved file.
+constexpr const char* kNewFilePrefix = "INI";
 
 // What makes two property entries of the table the same to a merge.
 struct TPropertyKey {
@@ -41,29 +48,38 @@ struct TPropertyKeyHash {
   }
 };
 
-// The entry that a key stands for, or nullptr for a key without ".". The property name may hold
-// dots itself. A sub-index that is no number raises EConvertError.
+// The property name of a key "Component.Property%SubIndex": between the first "." and the first
+// "%", or all after the "." without a "%"; empty when a "%" comes before the ".". The property name
+// may hold dots itself.
+std::string_view PropertyOfKey(std::string_view key, std::size_t dot) {
+  const std::size_t percent = key.find('%');
+  if (percent == std::string_view::npos) return key.substr(dot + 1);
+  return percent > dot ? key.substr(dot + 1, percent - dot - 1) : std::string_view();
+}
+
+// The entry that a key stands for, or nullptr for a key without ".". A sub-index that is no
+// number raises EConvertError.
 std::unique_ptr<TLanguageEntry> EntryOfKey(std::string_view key, std::int32_t language) {
   const std::size_t dot = key.find('.');
   if (dot == std::string_view::npos) return nullptr;
   auto entry = TVerbonix::NewEntry(ekProperty);
   entry->LanguageNo = language;
   entry->ComponentName = key.substr(0, dot);
-  const std::size_t percent = key.find('%');
-  if (percent == std::string_view::npos) {
-    entry->PropertyName = key.substr(dot + 1);
-  } else {
-    // A "%" before the first "." leaves the property name empty.
-    if (percent > dot) entry->PropertyName = key.substr(dot + 1, percent - dot - 1);
+  entry->PropertyName = PropertyOfKey(key, dot);
+  if (const std::size_t percent = key.find('%'); percent != std::string_view::npos)
     entry->SubIndex = StrToInt(key.substr(percent + 1));
-  }
   return entry;
 }
 
-// The profile functions look for a name without a directory in the system's folder, the file
-// calls in the current one: the engine means the same file for both.
-std::string ProfileFileName(const std::string& name) {
-  return ExtractFilePath(name).empty() ? "./" + name : name;
+// The code page of a section: the one its first "CodePage" key names, else Windows-1252. The keys
+// are not made entries yet: one whose sub-index is no number ends the load only where it stands.
+int SectionCodePage(const std::string& section, const std::vector<TIniKeyValue>& keys) {
+  for (const TIniKeyValue& key : keys) {
+    const std::size_t dot = key.Key.find('.');
+    if (dot != std::string::npos && PropertyOfKey(key.Key, dot) == kCodePageProperty)
+      return CodePageNumber(key.Value, "the section " + WesternText(section));
+  }
+  return kCodePageWestern;
 }
 
 }  // namespace
@@ -133,13 +149,15 @@ class TVerbonix::TPropertyIndex {
 
 bool TVerbonix::SaveIniLanguageFile(const std::string& fileName) {
   const TCursorScope hourglass(crHourGlass);
+  // Every text is encoded before the file is touched: one its code page cannot hold raises.
+  const TStoredTexts texts(FLanguages);
   // Sections are named after the languages themselves, not after the lines of the list, which
   // may be translated or filtered out.
-  std::unordered_map<std::int32_t, std::string> sections;
+  std::unordered_map<std::int32_t, std::string_view> sections;
   for (int i = 0; i < FLanguages.Count(); ++i) {
     const TLanguageEntry* entry = FLanguages.Items(i);
     if (entry != nullptr && entry->Kind == ekLanguage)
-      sections.try_emplace(entry->LanguageNo, entry->Value);
+      sections.try_emplace(entry->LanguageNo, texts[entry->Value]);
   }
   // Each section's keys are written together, in table order; sections keep the order of their
   // first entries, so the file ends as writing key by key would leave it.
@@ -151,13 +169,18 @@ bool TVerbonix::SaveIniLanguageFile(const std::string& fileName) {
       continue;
     auto& section = keys[entry->LanguageNo];
     if (section.empty()) order.push_back(entry->LanguageNo);
-    section.emplace_back(TargetName(*entry), entry->Value);
+    std::string key =
+        std::string(texts[entry->ComponentName]) + "." + std::string(texts[entry->PropertyName]);
+    if (entry->SubIndex >= 0) key += "%" + std::to_string(entry->SubIndex);
+    section.emplace_back(std::move(key), texts[entry->Value]);
   }
-  TIniFile ini(ProfileFileName(ExpandProgramDir(fileName)));
-  bool written = true;
+  const std::string name = ExpandProgramDir(fileName);
+  TWholeFile file = ReadWholeFile(name);
+  if (file.Error != FileError::Success && file.Error != FileError::FileNotFound) return false;
+  IniText ini(std::move(file.Text));
   for (const std::int32_t language : order)
-    written = ini.WriteStrings(sections[language], keys[language]) && written;
-  return written;
+    ini.Write(sections[language], keys[language]);
+  return ReplaceWholeFile(name, ini.Text(), kNewFilePrefix) == FileError::Success;
 }
 
 bool TVerbonix::LoadIniLanguageFile(const std::string& fileName) {
@@ -165,10 +188,14 @@ bool TVerbonix::LoadIniLanguageFile(const std::string& fileName) {
   const std::string name = ExpandProgramDir(fileName);
   // Taken before the file is read: a change while it is read shows at the next switch.
   const std::int32_t age = FileAge(name);
-  std::vector<std::string> sections;
-  if (!ReadIniSectionNames(name, sections)) return false;
+  TWholeFile file = ReadWholeFile(name);
+  if (file.Error != FileError::Success) {
+    ShowFileError(name, file.Error);
+    return false;
+  }
   FLanguageFileAge = age;
-  const TIniFile ini(ProfileFileName(name));
+  const std::vector<std::string> sections = IniSectionNames(file.Text);
+  const IniText ini(std::move(file.Text));
   TPropertyIndex index(FLanguages);
   for (const std::string& section : sections)
     ReadIniSection(section, ini, index);
@@ -180,20 +207,28 @@ bool TVerbonix::LoadIniLanguageFile(const std::string& fileName) {
 
 // A section of a new name adds its language, which the list shows at once, before its keys are
 // read. A key that the table holds already for the language replaces the entry there by one at
-// the end of the table.
-void TVerbonix::ReadIniSection(const std::string& section, const TIniFile& ini,
+// the end of the table. The section's name and values are in the code page that its "CodePage"
+// key names.
+void TVerbonix::ReadIniSection(const std::string& section, const IniText& ini,
                                TPropertyIndex& index) {
-  std::int32_t language = FindLanguage(section, true);
+  const std::vector<std::string> lines = ini.SectionLines(section);
+  const std::vector<TIniKeyValue> keys = IniKeyValues({lines.begin(), lines.end()});
+  const int codePage = SectionCodePage(section, keys);
+  std::optional<std::string> name = DecodedText(section, codePage);
+  if (!name) RaiseNotUtf8("the section name " + WesternText(section));
+  std::int32_t language = FindLanguage(*name, true);
   if (language == -1) {
-    AddLanguage(section, nullptr);
+    AddLanguage(*name, nullptr);
     RefreshItems(true);
-    language = FindLanguage(section, true);
+    language = FindLanguage(*name, true);
     if (language == -1) return;
   }
-  for (const TIniFile::TKeyValue& key : ini.ReadSectionValues(section)) {
-    auto entry = EntryOfKey(key.Key, language);
+  for (const TIniKeyValue& key : keys) {
+    auto entry = EntryOfKey(WesternText(key.Key), language);
     if (entry == nullptr) continue;
-    entry->Value = key.Value;
+    std::optional<std::string> value = DecodedText(key.Value, codePage);
+    if (!value) RaiseNotUtf8(TargetName(*entry) + " in " + *name);
+    entry->Value = std::move(*value);
     // Positions are packed once the whole file is merged.
     if (const int replaced = index.TakeFirst(*entry); replaced != -1) RemoveEntry(replaced);
     const TLanguageEntry& added = *entry;

@@ -1,16 +1,10 @@
 #include "components/Verbonix/IniSectionNames.h"
 
 #include <optional>
-#include <span>
 #include <utility>
-
-#include "components/Verbonix/OpenedFile.h"
-#include "components/Verbonix/Verbonix.h"
 
 namespace qp {
 namespace {
-
-constexpr std::size_t kBlockSize = 0x10000;
 
 // The headers of a text that arrives byte by byte.
 class THeaderScan {
@@ -48,24 +42,12 @@ class THeaderScan {
 
 }  // namespace
 
-bool ReadIniSectionNames(const std::string& fileName, std::vector<std::string>& names) {
-  TOpenedFile file(fileName, TFileAccess::Read, TFileShare::DenyWrite);
-  if (file.Error() != FileError::Success) {
-    TVerbonix::ShowFileError(fileName, file.Error());
-    return false;
-  }
+std::vector<std::string> IniSectionNames(std::string_view text) {
+  std::vector<std::string> names;
   THeaderScan scan(names);
-  std::vector<char> block(kBlockSize);
-  for (;;) {
-    const TCountResult read = FileRead(file.Handle(), block.data(), block.size());
-    if (read.Error != FileError::Success) {
-      TVerbonix::ShowFileError(fileName, read.Error);
-      return false;
-    }
-    if (read.Count == 0) return true;
-    for (const char byte : std::span(block).first(read.Count))
-      scan.Take(byte);
-  }
+  for (const char byte : text)
+    scan.Take(byte);
+  return names;
 }
 
 }  // namespace qp

@@ -10,6 +10,7 @@
 
 #include "components/Verbonix/LanguageDataFormat.h"
 #include "components/Verbonix/LanguagePlacement.h"
+#include "components/Verbonix/StoredTexts.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/system/Conversions.h"
@@ -73,7 +74,7 @@ TLanguageRecord ReadLanguageRecord(TStream& stream) {
   TLanguageRecord record;
   record.Kind = ReadKind(stream);
   record.LanguageNo = ReadNumber(stream, false);
-  record.Name = ReadTableText(stream);
+  record.Name = WesternText(ReadTableText(stream));
   if (ReadNumber(stream, false) > 0) record.Icon = ReadIconSlot(stream);
   return record;
 }
@@ -119,8 +120,10 @@ void TVerbonix::DefineProperties(TFiler& filer) {
 
 void TVerbonix::ReadLanguagesData(TStream& stream) {
   if (!FLanguageFile.empty()) return;
-  ReadLanguageRecords(stream);
-  ReadPropertyRecords(stream);
+  ReadDecoded(FLanguages, [&](TReadTexts& texts) {
+    ReadLanguageRecords(stream, texts);
+    ReadPropertyRecords(stream, texts);
+  });
 }
 
 void TVerbonix::WriteLanguagesData(TStream& stream) {
@@ -133,17 +136,23 @@ void TVerbonix::WriteLanguagesData(TStream& stream) {
     }
     return;
   }
-  WriteLanguageRecords(stream);
-  WritePropertyRecords(stream);
+  const TStoredTexts texts(FLanguages);
+  WriteLanguageRecords(stream, texts);
+  WritePropertyRecords(stream, texts);
 }
 
 void TVerbonix::ReadLanguageRecords(TStream& stream) {
+  TReadTexts texts;
+  ReadLanguageRecords(stream, texts);
+}
+
+void TVerbonix::ReadLanguageRecords(TStream& stream, TReadTexts& texts) {
   // A stamp that is no number in the current format leaves the data without one.
   FDataStamp = -1.0;
   TryStrToFloat(ReadText(stream), FDataStamp);
   // The format word: 0 reads like 1.
   ReadNumber(stream, false);
-  TLanguagePlacement placement(*this);
+  TLanguagePlacement placement(*this, texts.Names);
   while (ReadNumber(stream, false) == kMoreRecords) {
     TLanguageRecord record = ReadLanguageRecord(stream);
     placement.Place(record.Kind, record.LanguageNo, std::move(record.Name), std::move(record.Icon));
@@ -151,11 +160,15 @@ void TVerbonix::ReadLanguageRecords(TStream& stream) {
 }
 
 void TVerbonix::WriteLanguageRecords(TStream& stream) {
+  WriteLanguageRecords(stream, TStoredTexts(FLanguages));
+}
+
+void TVerbonix::WriteLanguageRecords(TStream& stream, const TStoredTexts& texts) {
   const TCursorScope hourglass(crHourGlass);
   WriteText(stream, FloatToStr(FDataStamp == -1.0 ? Date() : FDataStamp));
   WriteNumber(stream, kFormatWord, false);
-  WriteRecords(stream, FLanguages, ekLanguage, [&stream](const TLanguageEntry& language) {
-    WriteText(stream, language.Value);
+  WriteRecords(stream, FLanguages, ekLanguage, [&](const TLanguageEntry& language) {
+    WriteText(stream, texts[language.Value]);
     // An empty icon would fill its slot with an icon file that no reader accepts.
     const TIcon* icon = language.Icon();
     const bool hasIcon = icon != nullptr && !icon->Empty();
@@ -165,6 +178,11 @@ void TVerbonix::WriteLanguageRecords(TStream& stream) {
 }
 
 void TVerbonix::ReadPropertyRecords(TStream& stream) {
+  TReadTexts texts;
+  ReadPropertyRecords(stream, texts);
+}
+
+void TVerbonix::ReadPropertyRecords(TStream& stream, TReadTexts& texts) {
   // Only records of this call are matched, through a hash index rather than the sorted list, so
   // that many records read in linear time.
   std::unordered_map<std::string, TLanguageEntry*> registered;
@@ -173,12 +191,13 @@ void TVerbonix::ReadPropertyRecords(TStream& stream) {
     if (ReadKind(stream) != ekProperty) continue;
     auto entry = NewEntry(ekProperty);
     entry->LanguageNo = ReadNumber(stream, false);
-    entry->Value = ReadTableText(stream);
-    entry->ComponentName = ReadTableText(stream);
-    entry->PropertyName = ReadTableText(stream);
+    entry->Value = WesternText(ReadTableText(stream));
+    entry->ComponentName = WesternText(ReadTableText(stream));
+    entry->PropertyName = WesternText(ReadTableText(stream));
     entry->SubIndex = ReadNumber(stream, false);
     auto [place, isNew] = registered.try_emplace(RecordKey(*entry), entry.get());
     if (isNew) {
+      texts.Values.push_back(entry.get());
       FLanguages.Add(std::move(entry));
     } else {
       place->second->Value = std::move(entry->Value);
@@ -187,10 +206,14 @@ void TVerbonix::ReadPropertyRecords(TStream& stream) {
 }
 
 void TVerbonix::WritePropertyRecords(TStream& stream) {
-  WriteRecords(stream, FLanguages, ekProperty, [&stream](const TLanguageEntry& entry) {
-    WriteText(stream, entry.Value);
-    WriteText(stream, entry.ComponentName);
-    WriteText(stream, entry.PropertyName);
+  WritePropertyRecords(stream, TStoredTexts(FLanguages));
+}
+
+void TVerbonix::WritePropertyRecords(TStream& stream, const TStoredTexts& texts) {
+  WriteRecords(stream, FLanguages, ekProperty, [&](const TLanguageEntry& entry) {
+    WriteText(stream, texts[entry.Value]);
+    WriteText(stream, texts[entry.ComponentName]);
+    WriteText(stream, texts[entry.PropertyName]);
     WriteNumber(stream, entry.SubIndex, false);
   });
 }

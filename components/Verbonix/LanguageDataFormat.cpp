@@ -42,7 +42,7 @@ std::string ReadText(TStream& stream) {
   return text;
 }
 
-void WriteText(TStream& stream, const std::string& text) {
+void WriteText(TStream& stream, std::string_view text) {
   if (text.size() < kLongTextMark) {
     const auto length = static_cast<std::uint8_t>(text.size());
     stream.WriteBuffer(&length, 1);

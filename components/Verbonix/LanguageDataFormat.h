@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Stream.h"
 
@@ -22,7 +23,7 @@ void WriteNumber(TStream& stream, std::int32_t value, bool wide);
 // allocates more than the stream holds. The characters are returned as they are, zero bytes
 // included.
 std::string ReadText(TStream& stream);
-void WriteText(TStream& stream, const std::string& text);
+void WriteText(TStream& stream, std::string_view text);
 // A text of the table: the table holds its texts as zero-terminated ones were held, so a zero
 // byte ends them.
 std::string ReadTableText(TStream& stream);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/core/Object.h"
@@ -12,6 +13,10 @@ namespace qp {
 
 class TComponent;
 class TPropInfo;
+
+// The engine's pseudo-property that names the code page a language's texts are stored in
+// (StoredTexts.h).
+inline constexpr std::string_view kCodePageProperty = "CodePage";
 
 // Stored as one byte; a stored table may carry any byte value here.
 enum class TEntryKind : std::uint8_t { ekLanguage = 0, ekProperty = 1, ekUnresolved = 2 };
@@ -49,6 +54,9 @@ class TLanguageEntry : public TObject {
 
   // Whether the entry holds a program text, kept under "#" and its key, rather than a value.
   bool IsProgramText() const { return !PropertyName.empty() && PropertyName.front() == '#'; }
+  // Whether the entry names its language's code page: a value the form does not show, which the
+  // base language keeps as stored.
+  bool IsCodePage() const { return PropertyName == kCodePageProperty; }
 
  private:
   std::variant<TComponent*, std::unique_ptr<TIcon>> target_;

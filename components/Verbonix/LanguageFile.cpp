@@ -8,6 +8,7 @@
 #include "components/Verbonix/LanguageFileFormat.h"
 #include "components/Verbonix/LanguageFileSave.h"
 #include "components/Verbonix/OpenedFile.h"
+#include "components/Verbonix/StoredTexts.h"
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/HandleStream.h"
 #include "platform/core/MemoryStream.h"
@@ -140,17 +141,20 @@ bool TVerbonix::LoadLanguageFile(const std::string& fileName, const std::string&
 bool TVerbonix::ReadLanguageFileSections(TStream& stream, const std::string& section) {
   if (ReadText(stream) != LanguageFileSignature) return false;
   bool read = false;
-  while (const auto header = ReadSectionHeader(stream)) {
-    if (header->Name == kLanguagesSection) {
-      ReadLanguageRecords(stream);
-      read = true;
-    } else if (header->Name == section) {
-      ReadPropertyRecords(stream);
-      return true;
-    } else {
-      stream.SetPosition(SectionEnd(stream, *header));
+  ReadDecoded(FLanguages, [&](TReadTexts& texts) {
+    while (const auto header = ReadSectionHeader(stream)) {
+      if (header->Name == kLanguagesSection) {
+        ReadLanguageRecords(stream, texts);
+        read = true;
+      } else if (header->Name == section) {
+        ReadPropertyRecords(stream, texts);
+        read = true;
+        break;
+      } else {
+        stream.SetPosition(SectionEnd(stream, *header));
+      }
     }
-  }
+  });
   return read;
 }
 
@@ -169,10 +173,11 @@ void TVerbonix::EndLanguageFileLoad(TOpenedFile& file, const std::string& name, 
 bool TVerbonix::SaveLanguageFile(const std::string& fileName, const std::string& section) {
   const TCursorScope hourglass(crHourGlass);
   const std::string target = ExpandProgramDir(fileName);
+  const TStoredTexts texts(FLanguages);
   TMemoryStream file;
-  WriteText(file, std::string(LanguageFileSignature));
-  WriteSection(file, kLanguagesSection, [&] { WriteLanguageRecords(file); });
-  WriteSection(file, section, [&] { WritePropertyRecords(file); });
+  WriteText(file, LanguageFileSignature);
+  WriteSection(file, kLanguagesSection, [&] { WriteLanguageRecords(file, texts); });
+  WriteSection(file, section, [&] { WritePropertyRecords(file, texts); });
   // The other engines' sections must not be lost: a file that cannot be read is not replaced.
   const int exists = FileCheckExists(target);
   if (exists == FileError::Success) {

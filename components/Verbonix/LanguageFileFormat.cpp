@@ -34,7 +34,7 @@ std::int64_t detail::BeginSection(TStream& stream, std::string_view name) {
   WriteNumber(stream, kMoreSections, false);
   const std::int64_t endField = stream.GetPosition();
   WriteNumber(stream, 0, true);
-  WriteText(stream, std::string(name));
+  WriteText(stream, name);
   return endField;
 }
 

@@ -5,7 +5,7 @@
 
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/StringList.h"
-#include "platform/system/Strings.h"
+#include "platform/system/LetterCase.h"
 
 namespace qp {
 namespace {
@@ -19,14 +19,16 @@ std::uint64_t KindAndNumber(TEntryKind kind, std::int32_t number) {
 
 }  // namespace
 
-TLanguagePlacement::TLanguagePlacement(TVerbonix& engine)
+TLanguagePlacement::TLanguagePlacement(TVerbonix& engine,
+                                       std::unordered_set<TLanguageEntry*>& named)
     : table_(engine.Languages()),
+      named_(named),
       hasParent_(engine.Parent() != nullptr),
       numberUses_(kNumbers, 0),
       usedNumbers_(kNumbers / 64, 0) {
   const TStrings& items = *engine.Items();
   for (int i = 0; i < items.Count(); ++i)
-    listed_.insert(AnsiUpperCase(items.Strings(i)));
+    listed_.insert(UnicodeFoldCase(items.Strings(i)));
   for (int i = 0; i < table_.Count(); ++i)
     Index(i);
 }
@@ -42,9 +44,11 @@ void TLanguagePlacement::Place(TEntryKind kind, std::int32_t number, std::string
     TLanguageEntry& base = *table_.Items(0);
     base.Value = std::move(name);
     base.SetIcon(std::move(icon));
+    named_.insert(&base);
     return;
   }
   auto entry = TVerbonix::NewEntry(kind);
+  named_.insert(entry.get());
   entry->LanguageNo = number;
   entry->Value = std::move(name);
   entry->SetIcon(std::move(icon));
@@ -53,13 +57,16 @@ void TLanguagePlacement::Place(TEntryKind kind, std::int32_t number, std::string
     Append(std::move(entry));
     return;
   }
-  const TLanguageEntry& displaced = *table_.Items(found);
-  const bool comesBack = !listed_.contains(AnsiUpperCase(entry->Value));
-  const std::string displacedName = comesBack ? displaced.Value : std::string();
-  std::unique_ptr<TIcon> displacedIcon = comesBack ? CopyOfIcon(displaced.Icon()) : nullptr;
+  TLanguageEntry* displaced = table_.Items(found);
+  const bool comesBack = !listed_.contains(UnicodeFoldCase(entry->Value));
+  const std::string displacedName = comesBack ? displaced->Value : std::string();
+  std::unique_ptr<TIcon> displacedIcon = comesBack ? CopyOfIcon(displaced->Icon()) : nullptr;
+  const bool displacedNamed = named_.contains(displaced);
   Remove(found);
   Append(std::move(entry));
-  if (comesBack) AddLanguage(displacedName, std::move(displacedIcon));
+  if (!comesBack) return;
+  TLanguageEntry* added = AddLanguage(displacedName, std::move(displacedIcon));
+  if (added != nullptr && displacedNamed) named_.insert(added);
 }
 
 void TLanguagePlacement::Append(std::unique_ptr<TLanguageEntry> entry) {
@@ -86,6 +93,11 @@ void TLanguagePlacement::Remove(int position) {
     RemoveLanguageEntries(entry.Value);
     CountUse(entry.LanguageNo, -1);
   }
+  Free(position);
+}
+
+void TLanguagePlacement::Free(int position) {
+  named_.erase(table_.Items(position));
   table_.Free(position);
 }
 
@@ -96,18 +108,21 @@ void TLanguagePlacement::RemoveLanguageEntries(const std::string& name) {
   const auto properties = propertiesByNumber_.find(number);
   if (properties == propertiesByNumber_.end()) return;
   for (const int position : properties->second) {
-    if (table_.Items(position) != nullptr) table_.Free(position);
+    if (table_.Items(position) != nullptr) Free(position);
   }
   propertiesByNumber_.erase(properties);
 }
 
-void TLanguagePlacement::AddLanguage(const std::string& name, std::unique_ptr<TIcon> icon) {
-  if (name.empty() || IsBaseName(name) || LanguageNumber(name) != -1) return;
+TLanguageEntry* TLanguagePlacement::AddLanguage(const std::string& name,
+                                                std::unique_ptr<TIcon> icon) {
+  if (name.empty() || IsBaseName(name) || LanguageNumber(name) != -1) return nullptr;
   auto entry = TVerbonix::NewEntry(ekLanguage);
   entry->LanguageNo = NextLanguageNo();
   entry->SetIcon(std::move(icon));
   entry->Value = name;
+  TLanguageEntry* added = entry.get();
   Append(std::move(entry));
+  return added;
 }
 
 std::int32_t TLanguagePlacement::LanguageNumber(const std::string& name) {

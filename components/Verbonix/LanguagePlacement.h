@@ -20,9 +20,11 @@ class TVerbonix;
 // indexes made once: records that displace languages cost the same as any other, so that a
 // damaged table of many records reads in linear time. Emptied positions are packed when the
 // placement ends.
+//
+// The entries that take a name from a record are kept in named, and leave it when they go.
 class TLanguagePlacement {
  public:
-  explicit TLanguagePlacement(TVerbonix& engine);
+  TLanguagePlacement(TVerbonix& engine, std::unordered_set<TLanguageEntry*>& named);
   TLanguagePlacement(const TLanguagePlacement&) = delete;
   TLanguagePlacement& operator=(const TLanguagePlacement&) = delete;
   ~TLanguagePlacement();
@@ -36,8 +38,10 @@ class TLanguagePlacement {
   void Append(std::unique_ptr<TLanguageEntry> entry);
   void Index(int position);
   void Remove(int position);
+  void Free(int position);
   void RemoveLanguageEntries(const std::string& name);
-  void AddLanguage(const std::string& name, std::unique_ptr<TIcon> icon);
+  // The entry added; nullptr when the name is refused.
+  TLanguageEntry* AddLanguage(const std::string& name, std::unique_ptr<TIcon> icon);
   // FindLanguage with the wanted number: -1 also while the engine has no parent.
   std::int32_t LanguageNumber(const std::string& name);
   std::int32_t NextLanguageNo();
@@ -47,6 +51,7 @@ class TLanguagePlacement {
   int FirstLive(std::deque<int>& positions) const;
 
   TLanguageTable& table_;
+  std::unordered_set<TLanguageEntry*>& named_;
   const bool hasParent_;
   std::unordered_set<std::string> listed_;
   // Entries that a record of some kind and number can find: no names, no sub-index.

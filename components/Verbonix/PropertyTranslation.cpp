@@ -209,6 +209,8 @@ bool TVerbonix::ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists) {
 }
 
 bool TVerbonix::ApplyPseudoProperty(const std::string& name, const std::string& value) {
+  // The code page belongs to the stored data; the form has nothing to change.
+  if (name == kCodePageProperty) return true;
   switch (ApplyLocaleSetting(name, ExpandText(value), FUpdateWindowsINI)) {
     case TLocaleAnswer::Applied:
       return true;
@@ -228,8 +230,10 @@ bool TVerbonix::ApplyPseudoProperty(const std::string& name, const std::string& 
 
 std::string TVerbonix::ReadEntryValue(const TLanguageEntry& entry) {
   if (entry.IsProgramText()) return {};
-  if (entry.PropInfo == nullptr)
-    return entry.Kind == ekProperty ? ReadPseudoProperty(entry.PropertyName) : std::string();
+  if (entry.PropInfo == nullptr) {
+    if (entry.Kind != ekProperty) return {};
+    return entry.IsCodePage() ? entry.Value : ReadPseudoProperty(entry.PropertyName);
+  }
   const TObject* target = entry.Component();
   const TPropInfo* property = entry.PropInfo;
   if (target == nullptr) return {};

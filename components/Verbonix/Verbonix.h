@@ -19,7 +19,9 @@
 namespace qp {
 
 class TForm;
-class TIniFile;
+class IniText;
+class TStoredTexts;
+struct TReadTexts;
 class TMenuItem;
 class TOpenedFile;
 class TFiler;
@@ -50,6 +52,7 @@ constexpr std::uint32_t WM_LANGUAGECHANGE = 46156;
 //   PropertyTranslation.cpp one entry applied to or read from the live form
 //   TextLookup.cpp          program texts by key and references inside values
 //   LanguageData.cpp        the table stored in the form ("LanguagesData")
+//   StoredTexts.cpp         the code pages that stored texts keep their bytes in
 //   Selectors.cpp           adopted controls that select the language
 //   LocaleSettings.cpp      regional formats and WIN.INI
 //   LanguageFile.cpp        ".LAN" language files
@@ -178,7 +181,8 @@ class TVerbonix : public TVComboBox {
   // One entry on the live form (PropertyTranslation.cpp).
   // Writes the entry's value into its target; false when it was skipped or failed. Never raises.
   bool ApplyEntry(const TLanguageEntry& entry);
-  // The current value of the entry's target as text, or the empty text. Never raises.
+  // The current value of the entry's target as text, or the empty text. Never raises. A
+  // "CodePage" entry reads as the value it stores: the form has none of its own.
   std::string ReadEntryValue(const TLanguageEntry& entry);
   // Property SubIndex of nested's sorted property list; nullptr when there is none.
   static const TPropInfo* FindNestedProperty(const TLanguageEntry& entry, const TObject& nested);
@@ -214,11 +218,17 @@ class TVerbonix : public TVComboBox {
   // The table travels with the form as the binary property "LanguagesData": the languages part
   // (date stamp and languages) followed by the properties part (property entries). An engine
   // with a language file keeps it there instead, and reads and writes nothing here.
+  //
+  // Each language's texts are stored in its code page (StoredTexts.h): reading the whole table
+  // decodes them (EConvertError for a "CodePage" entry that names no known page, or for bytes of
+  // page 65001 that are not UTF-8); writing encodes every text before it writes anything and
+  // raises EConvertError, naming the character and the page, for one its page cannot hold.
   void DefineProperties(TFiler& filer) override;
   void ReadLanguagesData(TStream& stream);
   void WriteLanguagesData(TStream& stream);
   // From the stream's position on. Reading raises EReadError for data that ends early and
-  // EInvalidGraphic for a broken icon; the entries read until then stay in the table.
+  // EInvalidGraphic for a broken icon; the entries read until then stay in the table. Each part
+  // alone reads its texts as Windows-1252: it cannot know the other part's code pages.
   //
   // A language of number 0 is the base language: the entry at position 0 takes its name and
   // icon. A language whose number the table already has displaces that language, which comes
@@ -255,11 +265,13 @@ class TVerbonix : public TVComboBox {
   bool SaveLanguageFile(const std::string& fileName, const std::string& section);
   // Merges the file's keys into the table, adding a language for every new section name, then
   // binds it. False when the file cannot be opened, a missing one included. A sub-index that is
-  // no number raises EConvertError; the keys merged until then stay. Records the file's age for
-  // the check of SetLanguage, as a ".LAN" load does.
+  // no number raises EConvertError, and so does a "CodePage" key that names no known page, or a
+  // text of page 65001 that is not UTF-8; the keys merged until then stay. Records the file's
+  // age for the check of SetLanguage, as a ".LAN" load does.
   bool LoadIniLanguageFile(const std::string& fileName);
-  // Writes every property entry under its language's name, key by key; keys that are not in the
-  // table stay in the file. False when a write failed; the others are written all the same.
+  // Writes every property entry under its language's name; keys that are not in the table stay
+  // in the file, which takes its new contents in one step. False when the file cannot be read or
+  // written; EConvertError, with the file untouched, for a text its code page cannot hold.
   bool SaveIniLanguageFile(const std::string& fileName);
   // Reports a failed file operation to the file error handler: by default ShowFileErrorDialog.
   static void ShowFileError(const std::string& name, int code);
@@ -312,7 +324,8 @@ class TVerbonix : public TVComboBox {
   void ForEachValueOf(std::int32_t language, Apply apply);
   // ApplyEntry, with the string lists it changes held back in lists when that is given.
   bool ApplyEntryTo(const TLanguageEntry& entry, TListUpdates* lists);
-  // Applies a pseudo-property: a regional setting or a command of the system menu.
+  // Applies a pseudo-property: a regional setting or a command of the system menu. A "CodePage"
+  // entry changes nothing.
   bool ApplyPseudoProperty(const std::string& name, const std::string& value);
 
   // The program text of key in the current language; nullptr when there is none.
@@ -345,7 +358,14 @@ class TVerbonix : public TVComboBox {
 
   class TPropertyIndex;
   // Merges the keys of one section of an INI language file as entries of its language.
-  void ReadIniSection(const std::string& section, const TIniFile& ini, TPropertyIndex& index);
+  void ReadIniSection(const std::string& section, const IniText& ini, TPropertyIndex& index);
+
+  // The two parts with the texts they read, to decode once the whole table is read, and with the
+  // texts they write encoded beforehand.
+  void ReadLanguageRecords(TStream& stream, TReadTexts& texts);
+  void ReadPropertyRecords(TStream& stream, TReadTexts& texts);
+  void WriteLanguageRecords(TStream& stream, const TStoredTexts& texts);
+  void WritePropertyRecords(TStream& stream, const TStoredTexts& texts);
 
   // Loads LanguageFile, a ".LAN" file by the engine's section, any other as INI-style file.
   bool LoadFromLanguageFile();

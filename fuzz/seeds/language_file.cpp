@@ -30,6 +30,12 @@ std::vector<qp::fuzz::TSeed> Seeds() {
   const std::string other = StoredPropertiesPart({{1, "Other", "Label1", "Caption", 2}});
   const std::string shared =
       File({{"Languages:", languages}, {"TOtherFormVerbonix1", other}, {"Verbonix1", own}});
+  // A language whose name and texts are stored in Windows-1251, as its entry in the engine's
+  // section says.
+  const std::string russian =
+      StoredLanguagesPart(StoredLanguageRecord({1, "\xD0\xF3\xF1\xF1\xEA\xE8\xE9"}));
+  const std::string russianTexts = StoredPropertiesPart(
+      {{1, "1251", "Verbonix1", "CodePage"}, {1, "\xC2\xFB\xF5\xEE\xE4", "Beenden1", "Caption"}});
   return {
       {"worked_example", MainFormLanguageFile()},
       {"shared_by_two_engines", shared},
@@ -46,6 +52,13 @@ std::vector<qp::fuzz::TSeed> Seeds() {
       {"negative_end", WithSecondEnd(shared, -1)},
       {"truncated_in_end", shared.substr(0, 117)},
       {"truncated_in_languages", shared.substr(0, 90)},
+      {"code_pages", File({{"Languages:", russian}, {"Verbonix1", russianTexts}})},
+      {"unknown_code_page",
+       File({{"Languages:", russian},
+             {"Verbonix1", StoredPropertiesPart({{1, "0", "Verbonix1", "CodePage"}})}})},
+      {"utf8_page_not_utf8",
+       File({{"Languages:", russian},
+             {"Verbonix1", StoredPropertiesPart({{1, "65001", "Verbonix1", "CodePage"}})}})},
   };
 }
 

@@ -26,6 +26,13 @@ std::vector<std::uint8_t> BrokenIcon() {
   return icon;
 }
 
+// A table of one language whose texts are stored in the code page named by page.
+std::string CodePageData(const std::string& page, const std::string& caption) {
+  return StoredLanguagesPart(StoredLanguageRecord({1, "Sprache"})) +
+         StoredPropertiesPart(
+             {{1, page, "Verbonix1", "CodePage"}, {1, caption, "Beenden1", "Caption"}});
+}
+
 std::vector<qp::fuzz::TSeed> Seeds() {
   const std::string data = MainFormLanguagesData();
   const std::string english = StoredLanguageRecord({1, "Englisch"});
@@ -34,6 +41,14 @@ std::vector<qp::fuzz::TSeed> Seeds() {
       StoredLanguageRecordWithIcon({1, "Englisch"}, Icon(32)) +
       StoredLanguageRecordWithIcon({2, "Nederlands"}, Icon(16)) + StoredNumber(1) +
       StoredNumber(0) + StoredNumber(3) + StoredShortText("Svenska") + StoredNumber(-1));
+  // Russian in Windows-1251 and Japanese in UTF-8, names and values.
+  const std::string codePages =
+      StoredLanguagesPart(StoredLanguageRecord({1, "\xD0\xF3\xF1\xF1\xEA\xE8\xE9"}) +
+                          StoredLanguageRecord({2, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"})) +
+      StoredPropertiesPart({{1, "1251", "Verbonix1", "CodePage"},
+                            {1, "\xC2\xFB\xF5\xEE\xE4", "Beenden1", "Caption"},
+                            {2, "65001", "Verbonix1", "CodePage"},
+                            {2, "\xE7\xB5\x82\xE4\xBA\x86", "Beenden1", "Caption"}});
   return {
       {"worked_example", data},
       {"empty", ""},
@@ -80,6 +95,11 @@ std::vector<qp::fuzz::TSeed> Seeds() {
       {"truncated_in_text", data.substr(0, 75)},
       {"truncated_in_icon", icons.substr(0, 500)},
       {"truncated_before_end_word", data.substr(0, data.size() - 1)},
+      {"code_pages", codePages},
+      {"truncated_after_code_pages", codePages.substr(0, codePages.size() - 12)},
+      {"unknown_code_page", CodePageData("1234", "Ende")},
+      {"code_page_no_number", CodePageData("Kyrillisch", "Ende")},
+      {"utf8_page_not_utf8", CodePageData("65001", "\xC3(\xE0\x80\xAF")},
   };
 }
 

@@ -6,11 +6,23 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Object.h"
 #include "platform/system/Strings.h"
+#include "platform/system/Utf8.h"
 
 namespace qp {
+namespace {
+
+// The first count characters of UTF-8 text, never a part of one.
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (; count > 0 && end < text.size(); --count)
+    end += DecodeUtf8(text.substr(end)).Length;
+  return text.substr(0, end);
+}
+
+}  // namespace
 
 void ThrowPropertyValueError() {
-  throw EPropertyError("Ung\xFCltiger Eigenschaftswert");
+  throw EPropertyError("Ungültiger Eigenschaftswert");
 }
 
 std::int32_t OrdinalUpTo(const TValue& value, std::int32_t last) {
@@ -19,9 +31,15 @@ std::int32_t OrdinalUpTo(const TValue& value, std::int32_t last) {
   return ordinal;
 }
 
+char32_t CharacterOf(const TValue& value) {
+  const auto character = static_cast<char32_t>(OrdinalUpTo(value, 0x10FFFF));
+  if (character >= 0xD800 && character <= 0xDFFF) ThrowPropertyValueError();
+  return character;
+}
+
 void TPropInfo::CheckOwner(const TObject& object) const {
   if (!object.InheritsFrom(*class_)) {
-    throw EPropertyError("Eigenschaft " + name_ + " geh\xF6rt nicht zu " +
+    throw EPropertyError("Eigenschaft " + name_ + " gehört nicht zu " +
                          std::string(object.ClassName()));
   }
 }
@@ -33,12 +51,12 @@ TValue TPropInfo::Get(const TObject& object) const {
 
 void TPropInfo::Set(TObject& object, const TValue& value) const {
   CheckOwner(object);
-  if (!set_) throw EPropertyError("Eigenschaft " + name_ + " ist schreibgesch\xFCtzt");
+  if (!set_) throw EPropertyError("Eigenschaft " + name_ + " ist schreibgeschützt");
   try {
     const auto* text = std::get_if<std::string>(&value);
     if (text != nullptr && Kind() == TTypeKind::tkString &&
         text->size() > static_cast<std::size_t>(type_->MaxLength)) {
-      set_(object, text->substr(0, static_cast<std::size_t>(type_->MaxLength)));
+      set_(object, std::string(FirstCharacters(*text, static_cast<std::size_t>(type_->MaxLength))));
     } else {
       set_(object, value);
     }

@@ -49,7 +49,7 @@ TComponent::~TComponent() {
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
   if (!name.empty() && !IsIdentifier(name)) {
-    throw EComponentError("'" + name + "' ist kein g\xFCltiger Komponentenname");
+    throw EComponentError("'" + name + "' ist kein gültiger Komponentenname");
   }
   if (!name.empty() && owner_ != nullptr) {
     TComponent* same = owner_->FindComponent(name);

@@ -48,10 +48,7 @@ class TEvent {
   TEvent(C* object, void (B::*function)(Args...)) {
     static_assert(std::is_base_of_v<B, C>);
     invoker_ = FindPublishedMethod(*object, function);
-    if (invoker_ == nullptr)
-      throw EPropertyError(
-          "Methode ist nicht ver\xF6"
-          "ffentlicht");
+    if (invoker_ == nullptr) throw EPropertyError("Methode ist nicht veröffentlicht");
     data_ = object;
   }
 

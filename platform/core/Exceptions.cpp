@@ -3,10 +3,7 @@
 namespace qp {
 
 void ThrowListIndexError(long long index) {
-  throw EListError(
-      "Listenindex \xFC"
-      "berschreitet das Maximum (" +
-      std::to_string(index) + ")");
+  throw EListError("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")");
 }
 
 }  // namespace qp

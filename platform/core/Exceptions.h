@@ -6,7 +6,7 @@
 namespace qp {
 
 // The platform raises these where the program relies on it raising (stream and conversion
-// errors); their texts are the platform's own, in the program's 8-bit code page.
+// errors); their texts are the platform's own, in UTF-8.
 class Exception : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -34,9 +34,7 @@ THandleResult OpenInMode(const std::string& fileName, std::uint32_t mode) {
 THandle OpenOrRaise(const std::string& fileName, std::uint32_t mode) {
   const auto opened = OpenInMode(fileName, mode);
   if (opened.Error == FileError::Success) return opened.Handle;
-  const char* failure = (mode & fmCreate) == fmCreate ? "erstellt"
-                                                      : "ge\xF6"
-                                                        "ffnet";
+  const char* failure = (mode & fmCreate) == fmCreate ? "erstellt" : "geöffnet";
   throw EFOpenError("Datei \"" + fileName + "\" kann nicht " + failure + " werden (Fehler " +
                     std::to_string(opened.Error) + ")");
 }

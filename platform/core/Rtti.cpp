@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/core/Exceptions.h"
+#include "platform/system/Character.h"
 
 namespace qp {
 namespace {
@@ -92,18 +93,17 @@ std::optional<std::string> TryGetTextProp(const TObject& object, const TPropInfo
   const std::optional<TValue> value = TryGetPropValue(object, property);
   if (!value) return std::nullopt;
   if (const auto* text = std::get_if<std::string>(&*value)) return *text;
-  if (const auto* ordinal = std::get_if<std::int32_t>(&*value)) {
-    return std::string(1, static_cast<char>(*ordinal));
-  }
+  if (const auto* ordinal = std::get_if<std::int32_t>(&*value))
+    return std::string(TCharacter(static_cast<char32_t>(*ordinal)).Text());
   return std::nullopt;
 }
 
 bool TrySetTextProp(TObject& object, const TPropInfo& property, const std::string& text) {
   const TTypeKind kind = property.Kind();
   if (IsStringKind(kind)) return TrySetPropValue(object, property, text);
-  if (!HoldsText(kind) || text.empty()) return false;
-  return TrySetPropValue(object, property,
-                         static_cast<std::int32_t>(static_cast<unsigned char>(text.front())));
+  if (!HoldsText(kind)) return false;
+  const std::optional<TCharacter> first = TCharacter::First(text);
+  return first && TrySetPropValue(object, property, static_cast<std::int32_t>(first->CodePoint()));
 }
 
 }  // namespace qp

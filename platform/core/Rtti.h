@@ -32,15 +32,17 @@ void SetObjectProp(TObject& object, const TPropInfo& property, TObject* value);
 std::optional<TValue> TryGetPropValue(const TObject& object, const TPropInfo& property);
 // False, keeping the old value, when the property is read-only, does not belong to the
 // object's class, the value is of the wrong kind or out of its type's range (an enumeration's
-// ordinals, a set's members, a character's or a Byte's 0 to 255), or the setter raises (any
+// ordinals, a set's members, a Byte's 0 to 255, a character's U+0000 to U+10FFFF without the
+// surrogates), or the setter raises (any
 // std::exception). Nothing is stored before the value has passed these checks.
 bool TrySetPropValue(TObject& object, const TPropInfo& property, const TValue& value);
 // Whether kind is one of those that text access takes: the string kinds (short, long, wide
 // string) and the character kinds (character, wide character).
 bool HoldsText(TTypeKind kind);
-// Text access for the kinds that hold text: a character property reads as a one-character text;
-// writing takes the first character of the text and refuses the empty text (false). A short
-// string keeps at most its declared length. Any other kind: nullopt / false.
+// Text access for the kinds that hold text, all UTF-8: a character property reads as a
+// one-character text; writing takes the first character of the text and refuses the empty text
+// and one that starts with bytes that are not UTF-8 (false). A short string keeps at most its
+// declared length. Any other kind: nullopt / false.
 std::optional<std::string> TryGetTextProp(const TObject& object, const TPropInfo& property);
 bool TrySetTextProp(TObject& object, const TPropInfo& property, const std::string& text);
 

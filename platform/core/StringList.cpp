@@ -10,7 +10,7 @@ namespace qp {
 namespace {
 
 [[noreturn]] void ThrowSortedListError() {
-  throw EListError("Operation bei sortierten Listen nicht zul\xE4ssig");
+  throw EListError("Operation bei sortierten Listen nicht zulässig");
 }
 
 }  // namespace

@@ -56,12 +56,13 @@ struct TTypeInfo {
 const TTypeInfo& BooleanType();
 const TTypeInfo& IntegerType();
 const TTypeInfo& ByteType();
+// A Unicode character, held by its number.
 const TTypeInfo& CharType();
-// A character of the program's 8-bit code page, like Char, published under the wide kind.
+// A character like Char, published under the wide kind.
 const TTypeInfo& WideCharType();
 const TTypeInfo& FloatType();
 const TTypeInfo& StringType();
-// The same 8-bit text as string, published under the wide kind.
+// The same UTF-8 text as string, published under the wide kind.
 const TTypeInfo& WideStringType();
 const TTypeInfo& VariantType();
 // A short string type holding at most maxLength characters; one shared instance per length.

@@ -33,7 +33,7 @@ const TTypeInfo& TypeOf() {
     return IntegerType();
   } else if constexpr (std::is_same_v<T, std::uint8_t>) {
     return ByteType();
-  } else if constexpr (std::is_same_v<T, char>) {
+  } else if constexpr (std::is_same_v<T, char32_t>) {
     return CharType();
   } else if constexpr (std::is_same_v<T, double>) {
     return FloatType();
@@ -56,8 +56,8 @@ TValue ToValue(const T& value) {
     return value;
   } else if constexpr (std::is_same_v<T, TVariant>) {
     return std::visit([](const auto& held) -> TValue { return held; }, value);
-  } else if constexpr (std::is_same_v<T, char>) {
-    return static_cast<std::int32_t>(static_cast<unsigned char>(value));
+  } else if constexpr (std::is_same_v<T, char32_t>) {
+    return static_cast<std::int32_t>(value);
   } else if constexpr (std::is_pointer_v<T>) {
     return static_cast<TObject*>(value);
   } else if constexpr (EventType<T>) {
@@ -73,6 +73,9 @@ TValue ToValue(const T& value) {
 
 // The ordinal a value holds, when it lies between 0 and last; raises EPropertyError otherwise.
 std::int32_t OrdinalUpTo(const TValue& value, std::int32_t last);
+// The character a value holds: a Unicode character's number, U+0000 to U+10FFFF without the
+// surrogates; raises EPropertyError otherwise.
+char32_t CharacterOf(const TValue& value);
 
 // Raises EPropertyError for a value of another kind or out of the type's range, before anything
 // is stored.
@@ -106,8 +109,9 @@ T FromValue(const TValue& value) {
   } else if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>) {
     const auto count = static_cast<std::int32_t>(TypeOf<T>().EnumNames.size());
     return static_cast<T>(OrdinalUpTo(value, count - 1));
-  } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, std::uint8_t>) {
-    // A character of the code page or a Byte, as ToValue hands it out.
+  } else if constexpr (std::is_same_v<T, char32_t>) {
+    return CharacterOf(value);
+  } else if constexpr (std::is_same_v<T, std::uint8_t>) {
     return static_cast<T>(OrdinalUpTo(value, 255));
   } else {
     return static_cast<T>(std::get<std::int32_t>(value));

@@ -71,7 +71,7 @@ bool ParseDecimalMagnitude(std::string_view digits, std::uint64_t limit, std::ui
 }
 
 [[noreturn]] void RaiseConvertError(std::string_view text, std::string_view kind) {
-  throw EConvertError("'" + std::string(text) + "' ist kein g\xFCltiger " + std::string(kind));
+  throw EConvertError("'" + std::string(text) + "' ist kein gültiger " + std::string(kind));
 }
 
 // The decimal digits of a finite, non-zero magnitude rounded to 15 significant digits, without
@@ -99,26 +99,28 @@ TDecimalDigits RoundToSignificantDigits(double magnitude) {
   return result;
 }
 
-std::string FixedNotation(const TDecimalDigits& number, char separator) {
+std::string FixedNotation(const TDecimalDigits& number, std::string_view separator) {
   if (number.Exponent < 0) {
-    return "0" + std::string(1, separator) + std::string(-number.Exponent - 1, '0') + number.Digits;
+    return "0" + std::string(separator) + std::string(-number.Exponent - 1, '0') + number.Digits;
   }
   std::size_t integerLength = static_cast<std::size_t>(number.Exponent) + 1;
   if (number.Digits.size() <= integerLength) {
     return number.Digits + std::string(integerLength - number.Digits.size(), '0');
   }
-  return number.Digits.substr(0, integerLength) + separator + number.Digits.substr(integerLength);
+  return number.Digits.substr(0, integerLength) + std::string(separator) +
+         number.Digits.substr(integerLength);
 }
 
-std::string ScientificNotation(const TDecimalDigits& number, char separator) {
+std::string ScientificNotation(const TDecimalDigits& number, std::string_view separator) {
   std::string mantissa = number.Digits.substr(0, 1);
-  if (number.Digits.size() > 1) mantissa += separator + number.Digits.substr(1);
+  if (number.Digits.size() > 1) mantissa += std::string(separator) + number.Digits.substr(1);
   return mantissa + "E" + IntToStr(number.Exponent);
 }
 
 // Checks the text against the number syntax and rewrites it in the form TryReadDecimalFloat reads:
 // no blanks, no "+", "." as separator. False when the text does not follow the syntax.
-bool NormaliseFloatText(std::string_view text, char separator, std::string& normalised) {
+bool NormaliseFloatText(std::string_view text, std::string_view separator,
+                        std::string& normalised) {
   std::size_t end = text.size();
   while (end > 0 && IsBlank(text[end - 1]))
     --end;
@@ -132,11 +134,12 @@ bool NormaliseFloatText(std::string_view text, char separator, std::string& norm
   normalised += text.substr(position, integerEnd - position);
   bool anyDigit = integerEnd > position;
   position = integerEnd;
-  if (position < text.size() && text[position] == separator) {
-    std::size_t fractionEnd = SkipDigits(text, position + 1);
+  if (text.substr(position).starts_with(separator)) {
+    const std::size_t fraction = position + separator.size();
+    std::size_t fractionEnd = SkipDigits(text, fraction);
     normalised += '.';
-    normalised += text.substr(position + 1, fractionEnd - position - 1);
-    anyDigit = anyDigit || fractionEnd > position + 1;
+    normalised += text.substr(fraction, fractionEnd - fraction);
+    anyDigit = anyDigit || fractionEnd > fraction;
     position = fractionEnd;
   }
   if (!anyDigit) return false;
@@ -197,7 +200,7 @@ std::string FloatToStr(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
-  char separator = FormatSettings().DecimalSeparator;
+  const std::string_view separator = FormatSettings().DecimalSeparator.Text();
   TDecimalDigits number = RoundToSignificantDigits(std::fabs(value));
   std::string sign = value < 0 ? "-" : "";
   if (number.Exponent >= kLowestFixedExponent && number.Exponent <= kHighestFixedExponent) {
@@ -208,7 +211,7 @@ std::string FloatToStr(double value) {
 
 bool TryStrToFloat(std::string_view text, double& value) {
   std::string normalised;
-  if (!NormaliseFloatText(text, FormatSettings().DecimalSeparator, normalised)) return false;
+  if (!NormaliseFloatText(text, FormatSettings().DecimalSeparator.Text(), normalised)) return false;
   return TryReadDecimalFloat(normalised, value);
 }
 

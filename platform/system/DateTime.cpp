@@ -59,7 +59,7 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
 TDateTime EncodeDate(int year, int month, int day) {
   TDateTime date = 0;
   if (!TryEncodeDate(year, month, day, date)) {
-    throw EConvertError("Ung\xFCltiges Argument f\xFCr Datumskodierung");
+    throw EConvertError("Ungültiges Argument für Datumskodierung");
   }
   return date;
 }

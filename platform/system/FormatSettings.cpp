@@ -18,7 +18,7 @@ std::string SettingText(const TFormatSettings& settings, const TFormatSetting& s
   if (const auto* text = std::get_if<TTextSetting>(&setting)) return settings.*(*text);
   if (const auto* number = std::get_if<TNumberSetting>(&setting))
     return IntToStr(settings.*(*number));
-  return std::string(1, settings.*std::get<TSeparatorSetting>(setting));
+  return std::string((settings.*std::get<TSeparatorSetting>(setting)).Text());
 }
 
 bool SetSettingText(TFormatSettings& settings, const TFormatSetting& setting,
@@ -33,8 +33,9 @@ bool SetSettingText(TFormatSettings& settings, const TFormatSetting& setting,
     settings.*(*numberSetting) = static_cast<std::uint8_t>(static_cast<std::uint32_t>(number));
     return true;
   }
-  if (text.empty()) return false;
-  settings.*std::get<TSeparatorSetting>(setting) = text.front();
+  const std::optional<TCharacter> first = TCharacter::First(text);
+  if (!first) return false;
+  settings.*std::get<TSeparatorSetting>(setting) = *first;
   return true;
 }
 

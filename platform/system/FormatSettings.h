@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/system/Character.h"
+
 namespace qp {
 
 // Names numbered from 1, as months (1 = January) and week days (1 = Sunday) are. A number outside
@@ -40,7 +42,7 @@ using TDayNames = TNameTable<7>;
 
 // How the program writes and reads numbers, money, dates and times. A default-constructed value
 // holds the US English settings, which also fill in whatever the user's regional settings leave
-// open. Texts are in the program's 8-bit code page.
+// open. Texts are UTF-8; a separator is one character.
 struct TFormatSettings {
   std::string CurrencyString = "$";
   // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $".
@@ -48,13 +50,13 @@ struct TFormatSettings {
   // 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", 4 "(1$)", 5 "-1$", 6 "1-$", 7 "1$-", 8 "-1 $",
   // 9 "-$ 1", 10 "1 $-", 11 "$ 1-", 12 "$ -1", 13 "1- $", 14 "($ 1)", 15 "(1 $)".
   std::uint8_t NegCurrFormat = 0;
-  char ThousandSeparator = ',';
-  char DecimalSeparator = '.';
+  TCharacter ThousandSeparator = ',';
+  TCharacter DecimalSeparator = '.';
   std::uint8_t CurrencyDecimals = 2;
-  char DateSeparator = '/';
+  TCharacter DateSeparator = '/';
   std::string ShortDateFormat = "M/d/yyyy";
   std::string LongDateFormat = "dddd, MMMM dd, yyyy";
-  char TimeSeparator = ':';
+  TCharacter TimeSeparator = ':';
   std::string TimeAMString = "AM";
   std::string TimePMString = "PM";
   std::string ShortTimeFormat = "h:mm AMPM";
@@ -74,15 +76,15 @@ struct TFormatSettings {
 // or a separator.
 using TTextSetting = std::string TFormatSettings::*;
 using TNumberSetting = std::uint8_t TFormatSettings::*;
-using TSeparatorSetting = char TFormatSettings::*;
+using TSeparatorSetting = TCharacter TFormatSettings::*;
 using TFormatSetting = std::variant<TTextSetting, TNumberSetting, TSeparatorSetting>;
 
 // The setting's value as text: a number in decimal, a separator as its one character.
 std::string SettingText(const TFormatSettings& settings, const TFormatSetting& setting);
 // Sets the setting from such a text: a number from decimal, keeping its low 8 bits, or, with
 // highest given, only a number from 0 to highest; a separator from the text's first character.
-// False, changing nothing, for a number that does not convert or is out of range, or an empty
-// text for a separator.
+// False, changing nothing, for a number that does not convert or is out of range, or a text for a
+// separator that is empty or does not start with a character of UTF-8.
 bool SetSettingText(TFormatSettings& settings, const TFormatSetting& setting,
                     const std::string& text, std::optional<std::uint8_t> highest = std::nullopt);
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/core/Describe.h"
@@ -102,19 +101,7 @@ std::vector<TIniFile::TKeyValue> TIniFile::ReadSectionValues(const std::string& 
   const std::string lines = ReadWhole(firstSize, [&](std::span<char> buffer) {
     return ProfileReadSection(fileName_, section, buffer);
   });
-  // A lookup finds the first line of a name, also one without "=", whose value is the default.
-  std::unordered_map<std::string, std::string_view> firstValues;
-  std::vector<TKeyValue> keys;
-  for (const std::string_view line : Names(lines)) {
-    const std::size_t equals = line.find('=');
-    const std::string_view name = line.substr(0, equals);
-    const std::string_view value =
-        equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
-    const std::string_view first = firstValues.try_emplace(LowerCase(name), value).first->second;
-    if (equals != std::string_view::npos && !name.empty())
-      keys.push_back({std::string(name), std::string(UnquotedProfileValue(first))});
-  }
-  return keys;
+  return IniKeyValues(Names(lines));
 }
 
 }  // namespace qp

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/system/IniText.h"
 
 namespace qp {
 
@@ -15,12 +16,7 @@ class TStrings;
 // give whole values and every name, however long they are and however many there are.
 class TIniFile : public TObject {
  public:
-  struct TKeyValue {
-    std::string Key;
-    std::string Value;
-
-    bool operator==(const TKeyValue&) const = default;
-  };
+  using TKeyValue = TIniKeyValue;
 
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }

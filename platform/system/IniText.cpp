@@ -242,4 +242,20 @@ std::size_t CopyProfileSection(const std::vector<std::string_view>& lines, std::
   return count;
 }
 
+std::vector<TIniKeyValue> IniKeyValues(const std::vector<std::string_view>& lines) {
+  // A lookup finds the first line of a name, also one without "=", whose value is the default.
+  std::unordered_map<std::string, std::string_view> firstValues;
+  std::vector<TIniKeyValue> keys;
+  for (const std::string_view line : lines) {
+    const std::size_t equals = line.find('=');
+    const std::string_view name = line.substr(0, equals);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+    const std::string_view first = firstValues.try_emplace(LowerCase(name), value).first->second;
+    if (equals != std::string_view::npos && !name.empty())
+      keys.push_back({std::string(name), std::string(UnquotedProfileValue(first))});
+  }
+  return keys;
+}
+
 }  // namespace qp

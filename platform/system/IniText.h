@@ -68,6 +68,19 @@ class IniText {
   std::vector<Section> sections_;
 };
 
+// An entry of a section as a read by its name finds it.
+struct TIniKeyValue {
+  std::string Key;
+  std::string Value;
+
+  bool operator==(const TIniKeyValue&) const = default;
+};
+
+// The entries of a section's lines, as the section listing gives them (SectionLines): every line
+// with a name and "=", in order, each with the value that a read of its name finds (of keys that
+// differ in letter case only, the first one's), without a pair of quotes around it.
+std::vector<TIniKeyValue> IniKeyValues(const std::vector<std::string_view>& lines);
+
 // The buffer conventions of the profile functions. Each returns the number of characters it
 // stored before the final NUL and never writes past the buffer; an empty buffer stays untouched.
 

@@ -5,9 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system/FileReplacement.h"
-#include "platform/system/Files.h"
 #include "platform/system/IniText.h"
+#include "platform/system/WholeFiles.h"
 
 namespace qp {
 namespace {
@@ -18,18 +17,11 @@ std::string UpToNul(const std::string& text) {
 
 // A missing file reads as an empty one; nothing when the file is there but cannot be read.
 std::optional<std::string> ReadFile(const std::string& name) {
-  const THandleResult file = FileOpen(name, TFileAccess::Read, TFileShare::DenyNone);
+  TWholeFile file = ReadWholeFile(name);
   if (file.Error == FileError::FileNotFound || file.Error == FileError::PathNotFound)
     return std::string();
   if (file.Error != FileError::Success) return std::nullopt;
-  std::string text;
-  char chunk[8192];
-  TCountResult read;
-  while ((read = FileRead(file.Handle, chunk, sizeof chunk)).Count > 0)
-    text.append(chunk, read.Count);
-  const int closed = FileClose(file.Handle);
-  if (read.Error != FileError::Success || closed != FileError::Success) return std::nullopt;
-  return text;
+  return std::move(file.Text);
 }
 
 std::string ReadForLookup(const std::string& fileName) {
@@ -39,11 +31,7 @@ std::string ReadForLookup(const std::string& fileName) {
 // The file's new text goes beside it and then takes its place, so that an interrupted write
 // leaves the old file or the new one, never a part of either.
 bool WriteFile(const std::string& name, std::string_view text) {
-  TFileReplacement file(name);
-  if (file.Create("INI") != FileError::Success) return false;
-  const TCountResult written = FileWrite(file.Handle(), text.data(), text.size());
-  return written.Error == FileError::Success && written.Count == text.size() &&
-         file.Finish() == FileError::Success && file.Commit() == FileError::Success;
+  return ReplaceWholeFile(name, text, "INI") == FileError::Success;
 }
 
 }  // namespace

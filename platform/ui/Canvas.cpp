@@ -26,9 +26,7 @@ void TCanvas::SetFont(TFont* font) {
 
 TDeviceContext TCanvas::RequireHandle() const {
   if (handle_ == 0) {
-    throw EInvalidGraphicOperation(
-        "Die Zeichenfl\xE4"
-        "che hat keinen Ger\xE4tekontext");
+    throw EInvalidGraphicOperation("Die Zeichenfläche hat keinen Gerätekontext");
   }
   return handle_;
 }

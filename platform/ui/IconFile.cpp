@@ -67,7 +67,7 @@ std::int32_t BitmapDepth(std::span<const std::uint8_t> image) {
 }  // namespace
 
 void ThrowInvalidIcon() {
-  throw EInvalidGraphic("Ung\xFCltiges Symbolformat");
+  throw EInvalidGraphic("Ungültiges Symbolformat");
 }
 
 std::vector<TIconImage> ReadIconFile(std::span<const std::uint8_t> data) {

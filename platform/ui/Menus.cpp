@@ -56,7 +56,7 @@ void TMenuItem::Add(TMenuItem* item) {
 }
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
-  if (item->parent_ != nullptr) throw EListError("Men\xFCpunkt ist bereits eingef\xFCgt");
+  if (item->parent_ != nullptr) throw EListError("Menüpunkt ist bereits eingefügt");
   if (index < 0 || index > Count()) ThrowListIndexError(index);
   items_.insert(items_.begin() + index, item);
   item->parent_ = this;

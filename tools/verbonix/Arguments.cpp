@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/verbonix/Codepage.h"
+#include "platform/system/Normalization.h"
 #include "tools/verbonix/ToolError.h"
 
 namespace qp::verbonix {
@@ -55,9 +55,7 @@ std::optional<std::string> TArguments::Value(std::string_view option) const {
 
 std::optional<std::string> TArguments::Name(std::string_view option) const {
   std::optional<std::string> value = Value(option);
-  std::string converted;
-  std::string problem;
-  if (value && Utf8ToCp1252(*value, converted, problem)) value = std::move(converted);
+  if (value) value = NormalizeNfc(*value);
   return value;
 }
 

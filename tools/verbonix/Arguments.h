@@ -26,9 +26,8 @@ class TArguments {
   bool Has(std::string_view option) const;
   std::optional<std::string> Value(std::string_view option) const;
   std::vector<std::string> Values(std::string_view option) const;
-  // The value of an option that names a language or section, in the program's code page: the
-  // command line gives UTF-8 on most systems and the code page itself on Windows, so text that
-  // is not UTF-8 is taken as it stands.
+  // The value of an option that names a language or section, composed as the tables hold their
+  // names (NFC): some systems give decomposed characters on the command line.
   std::optional<std::string> Name(std::string_view option) const;
   bool WantsHelp() const { return help_; }
 

@@ -1,6 +1,5 @@
 #include "tools/verbonix/CheckReport.h"
 
-#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Table.h"
 
 namespace qp::verbonix {
@@ -17,10 +16,10 @@ void TCheckReport::AddProblem(std::int32_t language, std::string text) {
 void TCheckReport::Print(std::ostream& out, const std::string& prefix,
                          const TVerbonix& table) const {
   for (const auto& [language, report] : languages_) {
-    const std::string head = prefix + Cp1252ToUtf8(LanguageName(table, language)) + ": ";
+    const std::string head = prefix + LanguageName(table, language) + ": ";
     if (!report.Coverage.empty()) out << head << report.Coverage << '\n';
     for (const std::string& problem : report.Problems)
-      out << head << Cp1252ToUtf8(problem) << '\n';
+      out << head << problem << '\n';
   }
 }
 

@@ -18,7 +18,6 @@ class TCheckReport {
   int Problems() const { return problems_; }
 
   // One line per language and per problem, each beginning with prefix and the language's name.
-  // The texts are in the program's code page; they are printed in UTF-8.
   void Print(std::ostream& out, const std::string& prefix, const TVerbonix& table) const;
 
  private:

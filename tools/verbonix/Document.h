@@ -27,6 +27,8 @@ struct TSection {
   // has none.
   std::optional<std::string> Name;
   std::unique_ptr<TVerbonix> Engine;
+  // The engine's own name, where the file tells it (a form); else empty.
+  std::string EngineName;
 };
 
 // The tables of one file, each in an engine of its own.

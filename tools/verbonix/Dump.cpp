@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "platform/system/DateTime.h"
-#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Commands.h"
 #include "tools/verbonix/Document.h"
 #include "tools/verbonix/Json.h"
@@ -35,20 +34,19 @@ void DumpText(const TDocument& document, std::ostream& out) {
     if (!first) out << '\n';
     first = false;
     const TVerbonix& engine = *section.Engine;
-    out << "section " << (section.Name ? Cp1252ToUtf8(*section.Name) : "(none)") << ", stamp "
+    out << "section " << (section.Name ? *section.Name : "(none)") << ", stamp "
         << StampText(engine.DataStamp()) << '\n';
     out << "languages:\n";
     for (const TLanguageEntry* language : LanguagesOf(engine)) {
-      out << "  " << language->LanguageNo << ' ' << Cp1252ToUtf8(language->Value)
+      out << "  " << language->LanguageNo << ' ' << language->Value
           << (HasIcon(*language) ? " (icon)" : "") << '\n';
     }
     for (std::int32_t number : LanguageNumbersOf(engine)) {
       const auto entries = EntriesOf(engine, number);
       if (entries.empty()) continue;
-      out << Cp1252ToUtf8(LanguageName(engine, number)) << ":\n";
+      out << LanguageName(engine, number) << ":\n";
       for (const TLanguageEntry* entry : entries)
-        out << "  " << Cp1252ToUtf8(TargetName(*entry)) << " = " << QuotedText(entry->Value)
-            << '\n';
+        out << "  " << TargetName(*entry) << " = " << QuotedText(entry->Value) << '\n';
     }
   }
 }

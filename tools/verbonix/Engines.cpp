@@ -6,7 +6,6 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Icon.h"
-#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/ToolError.h"
 
@@ -80,8 +79,7 @@ void FailOnReportedFileError() {
 void FailOnEngineError(const std::string& file, const std::exception& error) {
   if (dynamic_cast<const EReadError*>(&error) != nullptr)
     FailFile(file, "truncated or damaged: its data ends early or points outside itself");
-  // The platform's messages are in the program's code page.
-  const std::string message = Cp1252ToUtf8(error.what());
+  const std::string message = error.what();
   if (dynamic_cast<const EInvalidGraphic*>(&error) != nullptr)
     FailFile(file, "damaged icon: " + message);
   FailFile(file, message);

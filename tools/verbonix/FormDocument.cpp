@@ -8,7 +8,6 @@
 #include "platform/core/StringList.h"
 #include "platform/system/Strings.h"
 #include "platform/ui/forms/FormWriter.h"
-#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/ToolError.h"
@@ -51,7 +50,7 @@ bool KeepsTableInLanguageFile(const TFormObject& object) {
 
 TSection ReadSection(const std::string& fileName, const std::string& formClass,
                      const TFormObject& object) {
-  TSection section{formClass + object.Name, NewEngine()};
+  TSection section{formClass + object.Name, NewEngine(), object.Name};
   TVerbonix& engine = *section.Engine;
   AssignItems(engine, object);
   const TFormProperty* data = FindFormProperty(object, kDataProperty);
@@ -95,9 +94,7 @@ TFormObject ParseFormFile(const std::string& fileName, const std::string& text) 
   try {
     return ParseFormDescription(text, fileName);
   } catch (const EFormError& error) {
-    // The platform's message is in the program's code page; the file's name as it was given.
-    throw TFileError(FormPlace(fileName, {error.Line(), error.Column()}) + ": " +
-                     Cp1252ToUtf8(error.Text()));
+    throw TFileError(error.what());
   }
 }
 

@@ -19,7 +19,7 @@ struct TFormText {
   std::string_view PropertyName;
   // -1 for the property itself, else the line or item.
   std::int32_t SubIndex = -1;
-  // The design value, in the program's code page.
+  // The design value.
   std::string_view Value;
   std::string_view ClassName;
 };

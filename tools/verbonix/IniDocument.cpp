@@ -1,7 +1,6 @@
 #include "tools/verbonix/IniDocument.h"
 
 #include "platform/system/Files.h"
-#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/Table.h"
@@ -12,7 +11,7 @@ std::unique_ptr<TIniDocument> TIniDocument::Read(const std::string& fileName) {
   if (const int code = FileCheckExists(fileName); code != FileError::Success)
     FailFileCode(fileName, code);
   auto document = Target(fileName);
-  TSection section{std::nullopt, NewEngine()};
+  TSection section{std::nullopt, NewEngine(), {}};
   if (!EngineCall(fileName, [&] { return section.Engine->LoadIniLanguageFile(fileName); }))
     FailFile(fileName, "the engine could not read it");
   KeepStoredRecords(*section.Engine);
@@ -51,10 +50,9 @@ void TIniDocument::StoreValuesAsIniReadsThem(TVerbonix& table) const {
     if (entry == nullptr || entry->Kind != ekProperty) continue;
     std::string& value = entry->Value;
     const auto fail = [&](const std::string& reason) {
-      FailFile(FileName(),
-               "an INI language file cannot hold the value of " +
-                   Cp1252ToUtf8(LanguageName(table, entry->LanguageNo) + " " + TargetName(*entry)) +
-                   ": " + reason);
+      FailFile(FileName(), "an INI language file cannot hold the value of " +
+                               LanguageName(table, entry->LanguageNo) + " " + TargetName(*entry) +
+                               ": " + reason);
     };
     if (value.find_first_of("\r\n") != std::string::npos) fail("it holds a line break");
     // The reader drops the blanks around a value and one pair of quotes around it.

@@ -3,13 +3,12 @@
 #include <charconv>
 #include <iterator>
 
-#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/TextQuoting.h"
 
 namespace qp::verbonix {
 
 std::string JsonString(std::string_view text) {
-  return "\"" + EscapedText(Cp1252ToUtf8(text), "\\u%04X") + "\"";
+  return "\"" + EscapedText(text, "\\u%04X") + "\"";
 }
 
 std::string JsonNumber(double value) {

@@ -5,7 +5,7 @@
 
 namespace qp::verbonix {
 
-// A JSON string literal of a text of the program's code page.
+// A JSON string literal of a text.
 std::string JsonString(std::string_view text);
 // A JSON number that reads back as value, with "." whatever the locale.
 std::string JsonNumber(double value);

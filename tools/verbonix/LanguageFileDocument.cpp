@@ -5,7 +5,6 @@
 #include "components/Verbonix/LanguageDataFormat.h"
 #include "components/Verbonix/LanguageFileFormat.h"
 #include "platform/system/Files.h"
-#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Engines.h"
 #include "tools/verbonix/SafeFile.h"
 #include "tools/verbonix/ToolError.h"
@@ -52,10 +51,10 @@ std::vector<TSectionPlace> WalkSections(const std::string& fileName) {
 std::unique_ptr<TLanguageFileDocument> TLanguageFileDocument::Read(const std::string& fileName) {
   std::unique_ptr<TLanguageFileDocument> document(new TLanguageFileDocument(fileName));
   for (TSectionPlace& place : WalkSections(fileName)) {
-    TSection section{place.Name, NewEngine()};
+    TSection section{place.Name, NewEngine(), {}};
     if (!EngineCall(fileName,
                     [&] { return section.Engine->LoadLanguageFile(fileName, place.Name); }))
-      FailFile(fileName, "the engine could not read the section " + Cp1252ToUtf8(place.Name));
+      FailFile(fileName, "the engine could not read the section " + place.Name);
     KeepStoredRecords(*section.Engine);
     document->Sections().push_back(std::move(section));
     document->merged_.push_back(std::move(place.Merged));

@@ -20,7 +20,7 @@ struct TOffer {
   std::string_view ComponentName;
   std::string_view PropertyName;
   std::int32_t SubIndex = -1;
-  // The text in the source language, in the program's code page; empty when it has none. It is
+  // The text in the source language; empty when it has none. It is
   // the form's design value or the value of the source language's entry, as long as that entry
   // keeps it.
   std::string_view Source;

@@ -6,7 +6,6 @@
 #include "components/Verbonix/TextReferences.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Files.h"
-#include "tools/verbonix/Codepage.h"
 #include "tools/verbonix/Commands.h"
 #include "tools/verbonix/Json.h"
 #include "tools/verbonix/LanguageCodes.h"
@@ -31,11 +30,11 @@ struct TExport {
 // The section's name, stamp and languages, for the header, in UTF-8.
 std::string SectionField(const TSection& section) {
   const TVerbonix& table = *section.Engine;
-  std::string value = Cp1252ToUtf8(section.Name.value_or("(INI file)")) + "; stamp " +
+  std::string value = section.Name.value_or("(INI file)") + "; stamp " +
                       (table.DataStamp() == -1.0 ? "none" : JsonNumber(table.DataStamp())) +
                       "; languages";
   for (const TLanguageEntry* language : LanguagesOf(table))
-    value += " " + std::to_string(language->LanguageNo) + " " + Cp1252ToUtf8(language->Value) + ",";
+    value += " " + std::to_string(language->LanguageNo) + " " + language->Value + ",";
   value.pop_back();
   return value;
 }
@@ -63,10 +62,10 @@ TPoMessage Header(const TDocument& document, const TExport& what,
   if (what.Language) {
     code = LanguageCode(*what.Language);
     if (code.empty()) {
-      err << "verbonix: note: no language code is known for " << Cp1252ToUtf8(*what.Language)
+      err << "verbonix: note: no language code is known for " << *what.Language
           << "; the catalogue's Language field is left empty\n";
     }
-    header.Comments = {Cp1252ToUtf8(*what.Language) + " of " + fileName + ", written by verbonix"};
+    header.Comments = {*what.Language + " of " + fileName + ", written by verbonix"};
   } else {
     header.Comments = {"The texts of " + fileName + " to translate, written by verbonix"};
   }
@@ -77,8 +76,8 @@ TPoMessage Header(const TDocument& document, const TExport& what,
   fields.insert(fields.end(), {{"MIME-Version", "1.0"},
                                {"Content-Type", "text/plain; charset=UTF-8"},
                                {"Content-Transfer-Encoding", "8bit"}});
-  if (what.Language) fields.emplace_back("X-Verbonix-Language", Cp1252ToUtf8(*what.Language));
-  if (what.Source) fields.emplace_back("X-Verbonix-Source", Cp1252ToUtf8(*what.Source));
+  if (what.Language) fields.emplace_back("X-Verbonix-Language", *what.Language);
+  if (what.Source) fields.emplace_back("X-Verbonix-Source", *what.Source);
   for (const TSection* section : sections)
     fields.emplace_back("X-Verbonix-Section", SectionField(*section));
   header.Translations = {PoHeaderText(fields)};
@@ -96,8 +95,7 @@ std::vector<std::string> MarkNotes(std::string_view text) {
   });
   std::vector<std::string> notes;
   for (const std::string& key : keys) {
-    notes.push_back("&" + Cp1252ToUtf8(key) + "& is replaced by the program text " +
-                    Cp1252ToUtf8(key) + "; keep it as it is");
+    notes.push_back("&" + key + "& is replaced by the program text " + key + "; keep it as it is");
   }
   if (keys.empty() && text.find('&') != std::string_view::npos)
     notes.push_back("& marks the letter after it as the accelerator key; && shows an & itself");
@@ -121,10 +119,10 @@ void WriteSectionMessages(const TDocument& document, std::size_t index, std::int
     if (!offer.ClassName.empty()) message.ExtractedComments.emplace_back(offer.ClassName);
     for (std::string& note : MarkNotes(offer.Source))
       message.ExtractedComments.push_back(std::move(note));
-    message.References = {Cp1252ToUtf8(MessageReference(document, section, offer))};
-    message.Context = Cp1252ToUtf8(MessageContext(section, offers.Targets[i]));
-    message.Id = Cp1252ToUtf8(WithLineFeeds(offer.Source));
-    message.Translations = {Cp1252ToUtf8(WithLineFeeds(text))};
+    message.References = {MessageReference(document, section, offer)};
+    message.Context = MessageContext(section, offers.Targets[i]);
+    message.Id = WithLineFeeds(offer.Source);
+    message.Translations = {WithLineFeeds(text)};
     writer.Write(message);
   }
 }
@@ -135,7 +133,7 @@ std::string LanguagesWithTexts(const TDocument& document) {
   for (const TSection& section : document.Sections()) {
     for (const TLanguageEntry* language : LanguagesOf(*section.Engine)) {
       if (!EntriesOf(*section.Engine, language->LanguageNo).empty())
-        list += (list.empty() ? "" : ", ") + Cp1252ToUtf8(language->Value);
+        list += (list.empty() ? "" : ", ") + language->Value;
     }
   }
   return list.empty() ? "none" : list;
@@ -174,11 +172,10 @@ int RunPoExport(const TArguments& arguments, std::ostream& out, std::ostream& er
     sections.push_back(&section);
   }
   if (sections.empty()) {
-    const std::string missing = what.Language ? "no language " + Cp1252ToUtf8(*what.Language) : "";
-    FailFile(document->FileName(),
-             "has " + missing + (what.Language && what.Source ? " or " : "") +
-                 (what.Source ? "no language " + Cp1252ToUtf8(*what.Source) : "") +
-                 " (its languages: " + Cp1252ToUtf8(LanguageList(*document)) + ")");
+    const std::string missing = what.Language ? "no language " + *what.Language : "";
+    FailFile(document->FileName(), "has " + missing + (what.Language && what.Source ? " or " : "") +
+                                       (what.Source ? "no language " + *what.Source : "") +
+                                       " (its languages: " + LanguageList(*document) + ")");
   }
   const std::optional<std::string> output = arguments.Value("-o");
   std::optional<TSafeFileWriter> file;

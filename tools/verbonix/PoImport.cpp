@@ -3,10 +3,12 @@
 #include <optional>
 #include <ostream>
 
+#include "platform/system/CodePages.h"
 #include "platform/system/Files.h"
 #include "platform/system/Strings.h"
-#include "tools/verbonix/Codepage.h"
+#include "tools/verbonix/CatalogueText.h"
 #include "tools/verbonix/Commands.h"
+#include "tools/verbonix/LanguageCodePage.h"
 #include "tools/verbonix/LanguageCodes.h"
 #include "tools/verbonix/PoCatalogue.h"
 #include "tools/verbonix/PoCommon.h"
@@ -26,38 +28,6 @@ struct TImportCounts {
   int Untranslated = 0;
   int Unknown = 0;
   int Outdated = 0;
-};
-
-// The catalogue's texts in the program's code page.
-class TCatalogueText {
- public:
-  TCatalogueText(const std::string& fileName, const TPoCatalogue& catalogue) : fileName_(fileName) {
-    const std::string charset = UpperCase(Charset(catalogue.HeaderField("Content-Type")));
-    if (charset == "CP1252" || charset == "WINDOWS-1252") {
-      utf8_ = false;
-    } else if (charset != "UTF-8" && charset != "UTF8" && charset != "ASCII" &&
-               charset != "US-ASCII" && charset != "CHARSET" && !charset.empty()) {
-      FailFile(fileName, "the character set " + charset + " is not supported; use UTF-8");
-    }
-  }
-
-  std::string operator()(const std::string& text, int line) const {
-    if (!utf8_) return text;
-    std::string converted;
-    std::string problem;
-    if (!Utf8ToCp1252(text, converted, problem)) FailLine(fileName_, line, problem);
-    return converted;
-  }
-
- private:
-  static std::string Charset(const std::string& type) {
-    const std::size_t start = type.find("charset=");
-    if (start == std::string::npos) return {};
-    return type.substr(start + 8, type.find_first_of("; \t", start + 8) - (start + 8));
-  }
-
-  const std::string& fileName_;
-  bool utf8_ = true;
 };
 
 // The languages and targets of one section that messages go into.
@@ -100,6 +70,20 @@ class TImporter {
   }
 
   bool Empty() const { return imports_.empty(); }
+
+  // Gives each section's language a code page that holds the texts it now has, and says where
+  // that changed it.
+  void FitCodePages(std::ostream& err) {
+    for (TSectionImport& import : imports_) {
+      const TSection& section = *import.Section;
+      const std::optional<int> page =
+          FitLanguageCodePage(*section.Engine, import.Language, section.EngineName);
+      if (!page) continue;
+      err << "verbonix: note: " << (section.Name ? *section.Name + ": " : "") << language_
+          << " is stored in the code page " << CodePageName(*page)
+          << " now, which holds its texts (CodePage " << *page << ")\n";
+    }
+  }
   const std::string& Language() const { return language_; }
 
   // The place a context names, "Section|Target", or that a reference or a context made of one
@@ -189,7 +173,7 @@ std::string LanguageOf(const TArguments& arguments, const TDocument& document,
   const std::optional<std::string> given = arguments.Name("--language");
   const std::string named = text(catalogue.HeaderField("X-Verbonix-Language"), 1);
   if (given && !named.empty() && named != *given) {
-    FailFile(poName, "holds the language " + Cp1252ToUtf8(named) + ", not " + Cp1252ToUtf8(*given));
+    FailFile(poName, "holds the language " + named + ", not " + *given);
   }
   if (given) return *given;
   if (!named.empty()) return named;
@@ -201,8 +185,7 @@ std::string LanguageOf(const TArguments& arguments, const TDocument& document,
   }
   FailFile(poName, "names no language of " + document.FileName() +
                        (code.empty() ? "" : " (its Language is " + code + ")") +
-                       "; give --language NAME (its languages: " +
-                       Cp1252ToUtf8(LanguageList(document)) + ")");
+                       "; give --language NAME (its languages: " + LanguageList(document) + ")");
 }
 
 void Report(const TImportCounts& counts, std::ostream& err) {
@@ -222,13 +205,13 @@ class TImportRun {
         importer_(document, LanguageOf(arguments, document, header, text_, poName),
                   text_(header.HeaderField("X-Verbonix-Source"), 1)) {
     if (importer_.Empty()) {
-      FailFile(document.FileName(), "has no language " + Cp1252ToUtf8(importer_.Language()) +
-                                        " (its languages: " + Cp1252ToUtf8(LanguageList(document)) +
-                                        ")");
+      FailFile(document.FileName(), "has no language " + importer_.Language() +
+                                        " (its languages: " + LanguageList(document) + ")");
     }
   }
 
   const TImportCounts& Counts() const { return counts_; }
+  void FitCodePages(std::ostream& err) { importer_.FitCodePages(err); }
   // One line for each message skipped, to show once the whole catalogue has been read.
   const std::string& Skipped() const { return skipped_; }
 
@@ -238,8 +221,7 @@ class TImportRun {
     const int line = message.Lines.Id;
     const std::string context = text_(message.Context.value_or(""), line);
     const std::string shown =
-        message.Context ? Cp1252ToUtf8(context)
-                        : "msgid \"" + Cp1252ToUtf8(text_(message.Id, line).substr(0, 40)) + "\"";
+        message.Context ? context : "msgid \"" + text_(message.Id, line).substr(0, 40) + "\"";
     if (message.Obsolete) {
       ++counts_.Obsolete;
       return Skip(message, shown, "obsolete");
@@ -262,8 +244,7 @@ class TImportRun {
     } else if (!importer_.Apply(place, text_(message.Id, line), translation, counts_)) {
       ++counts_.Outdated;
       Skip(message, shown,
-           "source changed: the text is now \"" + Cp1252ToUtf8(WithLineFeeds(place.Item().Source)) +
-               "\"");
+           "source changed: the text is now \"" + WithLineFeeds(place.Item().Source) + "\"");
     }
   }
 
@@ -310,6 +291,7 @@ int RunPoImport(const TArguments& arguments, std::ostream& /*out*/, std::ostream
     if (!run) start({});
     err << run->Skipped();
     counts = run->Counts();
+    if (counts.Changed > 0) run->FitCodePages(err);
   }
   if (counts.Changed > 0) document->Save();
   Report(counts, err);

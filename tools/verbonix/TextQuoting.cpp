@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "tools/verbonix/Codepage.h"
-
 namespace qp::verbonix {
 
 std::string EscapedText(std::string_view text, const char* controlEscape) {
@@ -40,7 +38,7 @@ std::string EscapedText(std::string_view text, const char* controlEscape) {
 }
 
 std::string QuotedText(std::string_view text) {
-  return "\"" + EscapedText(Cp1252ToUtf8(text), "\\x%02X") + "\"";
+  return "\"" + EscapedText(text, "\\x%02X") + "\"";
 }
 
 }  // namespace qp::verbonix

@@ -50,17 +50,9 @@ TMenuHandle THeadlessMenuService::SystemMenu(TWindowHandle window, bool revert) 
   if (added) {
     ++nextMenu_;
     systemMenus_[found->second] = {
-        {SC_RESTORE, "&Wiederherstellen"},
-        {SC_MOVE, "&Verschieben"},
-        {SC_SIZE,
-         "&Gr\xF6\xDF"
-         "e \xE4ndern"},
-        {SC_MINIMIZE, "Mi&nimieren"},
-        {SC_MAXIMIZE, "Ma&ximieren"},
-        {0, "", true},
-        {SC_CLOSE,
-         "&Schlie\xDF"
-         "en\tAlt+F4"},
+        {SC_RESTORE, "&Wiederherstellen"}, {SC_MOVE, "&Verschieben"},    {SC_SIZE, "&Größe ändern"},
+        {SC_MINIMIZE, "Mi&nimieren"},      {SC_MAXIMIZE, "Ma&ximieren"}, {0, "", true},
+        {SC_CLOSE, "&Schließen\tAlt+F4"},
     };
   }
   return found->second;

@@ -14,8 +14,8 @@ namespace qp {
 // Popup menus and system menus of the tests. A popup is recorded as it would have been shown and
 // answered by a chooser that the test sets. A system menu holds the commands of a German Windows
 // system menu with their standard texts, in this order (with a separator before SC_CLOSE):
-//   SC_RESTORE "&Wiederherstellen", SC_MOVE "&Verschieben", SC_SIZE "&Gr\xF6\xDF" "e \xE4ndern",
-//   SC_MINIMIZE "Mi&nimieren", SC_MAXIMIZE "Ma&ximieren", SC_CLOSE "&Schlie\xDF" "en\tAlt+F4".
+//   SC_RESTORE "&Wiederherstellen", SC_MOVE "&Verschieben", SC_SIZE "&Größe ändern",
+//   SC_MINIMIZE "Mi&nimieren", SC_MAXIMIZE "Ma&ximieren", SC_CLOSE "&Schließen\tAlt+F4".
 class THeadlessMenuService final : public TMenuService {
  public:
   // An item of a popup menu as it was shown.

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace qp {
@@ -38,38 +39,18 @@ class TConversion {
   iconv_t handle_;
 };
 
-bool IsUnicodeSpace(wchar_t c) {
-  return (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F;
-}
-
-// A text of the locale's character set in the program's code page. Empty when a character has
-// no place there, so that the English default stands rather than a mangled name. Spaces the code
-// page lacks become its no-break space: they separate digit groups that must stay together.
-std::string ToCodePage(std::string_view text, const char* characterSet) {
-  TConversion toWide("WCHAR_T", characterSet);
-  TConversion toCodePage("WINDOWS-1252", "WCHAR_T");
-  if (!toWide.IsOpen() || !toCodePage.IsOpen()) return {};
+// A text of the locale's character set as UTF-8; empty when it does not convert, so that the
+// English default stands rather than a mangled name.
+std::string ToUtf8(std::string_view text, const char* characterSet) {
+  TConversion toUtf8("UTF-8", characterSet);
+  if (!toUtf8.IsOpen()) return {};
   std::string input(text);
-  std::wstring wide(input.size(), L'\0');
-  std::size_t wideBytes = wide.size() * sizeof(wchar_t);
-  if (!toWide.Convert(input.data(), input.size(), reinterpret_cast<char*>(wide.data()),
-                      wideBytes)) {
-    return {};
-  }
-  wide.resize(wideBytes / sizeof(wchar_t));
-  std::string result;
-  for (wchar_t c : wide) {
-    char converted = 0;
-    std::size_t convertedSize = 1;
-    if (toCodePage.Convert(reinterpret_cast<char*>(&c), sizeof c, &converted, convertedSize)) {
-      result += converted;
-    } else if (IsUnicodeSpace(c)) {
-      result += '\xA0';
-    } else {
-      return {};
-    }
-  }
-  return result;
+  // Every character takes at least one byte of input and at most four of UTF-8.
+  std::string output(input.size() * 4, '\0');
+  std::size_t outputSize = output.size();
+  if (!toUtf8.Convert(input.data(), input.size(), output.data(), outputSize)) return {};
+  output.resize(outputSize);
+  return output;
 }
 
 // The categories of one locale together with its character set, freed on leaving scope.
@@ -85,9 +66,9 @@ class TLocale {
 
   bool IsOpen() const { return handle_ != locale_t{}; }
 
-  // A text item in the program's code page; empty when the locale has none.
+  // A text item in UTF-8; empty when the locale has none.
   std::string Text(nl_item item) const {
-    return ToCodePage(nl_langinfo_l(item, handle_), nl_langinfo_l(CODESET, handle_));
+    return ToUtf8(nl_langinfo_l(item, handle_), nl_langinfo_l(CODESET, handle_));
   }
 
   // A small number item; -1 when the locale leaves it open.
@@ -104,8 +85,10 @@ void SetText(std::string& field, const std::string& text) {
   if (!text.empty()) field = text;
 }
 
-void SetChar(char& field, const std::string& text) {
-  if (text.size() == 1) field = text.front();
+// A separator is the text when it is one character.
+void SetSeparator(TCharacter& field, const std::string& text) {
+  const std::optional<TCharacter> first = TCharacter::First(text);
+  if (first && first->Text().size() == text.size()) field = *first;
 }
 
 // The C locale's date and time formats are placeholders, not anybody's choice: it gives the
@@ -191,18 +174,19 @@ std::string FromStrftime(std::string_view format) {
   return result;
 }
 
-// The first character of a format that separates its fields, or 0 when there is none.
-char FieldSeparator(std::string_view format) {
-  for (char c : format) {
-    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!letter && c != '"' && c != ' ') return c;
+// The first character of a format that separates its fields; nothing when there is none.
+std::optional<TCharacter> FieldSeparator(std::string_view format) {
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && c != '"' && c != ' ') return TCharacter::First(format.substr(i));
   }
-  return 0;
+  return std::nullopt;
 }
 
 void ReadNumeric(const TLocale& locale, TFormatSettings& settings) {
-  SetChar(settings.DecimalSeparator, locale.Text(RADIXCHAR));
-  SetChar(settings.ThousandSeparator, locale.Text(THOUSEP));
+  SetSeparator(settings.DecimalSeparator, locale.Text(RADIXCHAR));
+  SetSeparator(settings.ThousandSeparator, locale.Text(THOUSEP));
 }
 
 // The system's code for where the sign goes, by whether the symbol precedes the amount, whether a
@@ -233,7 +217,7 @@ void ReadMonetary(const TLocale& locale, TFormatSettings& settings) {
 void ReadTime(const TLocale& locale, TFormatSettings& settings) {
   std::string dateFormat = FromStrftime(locale.Text(D_FMT));
   SetText(settings.ShortDateFormat, dateFormat);
-  if (char separator = FieldSeparator(dateFormat)) settings.DateSeparator = separator;
+  if (const auto separator = FieldSeparator(dateFormat)) settings.DateSeparator = *separator;
   std::string timeFormat = FromStrftime(locale.Text(T_FMT));
   if (!timeFormat.empty()) {
     bool leadingZero = timeFormat.find("hh") != std::string::npos;
@@ -241,7 +225,7 @@ void ReadTime(const TLocale& locale, TFormatSettings& settings) {
     settings.ShortTimeFormat = TimeFormat(leadingZero, twelveHour, false);
     settings.LongTimeFormat = TimeFormat(leadingZero, twelveHour, true);
   }
-  if (char separator = FieldSeparator(timeFormat)) settings.TimeSeparator = separator;
+  if (const auto separator = FieldSeparator(timeFormat)) settings.TimeSeparator = *separator;
   SetText(settings.TimeAMString, locale.Text(AM_STR));
   SetText(settings.TimePMString, locale.Text(PM_STR));
   for (int month = TMonthNames::First; month <= TMonthNames::Last; ++month) {

@@ -6,23 +6,16 @@
 #include <string_view>
 
 #include "platform/os/win32/WideText.h"
-#include "platform/system/CodePages.h"
 #include "platform/system/Conversions.h"
 
 namespace qp {
 namespace {
 
-// The format settings hold their texts in the program's code page, Windows-1252, as they are read
-// on every system; a text that the page cannot hold is none.
-std::string ProgramText(std::wstring_view text) {
-  return Utf8ToCodePage(FromWide(text), kCodePageWestern).Text;
-}
-
 // One item of a locale's settings; empty when the system has none.
 std::string LocaleText(LCID locale, LCTYPE item) {
   wchar_t buffer[256];
   const int length = GetLocaleInfoW(locale, item, buffer, static_cast<int>(std::size(buffer)));
-  return length > 1 ? ProgramText({buffer, static_cast<std::size_t>(length - 1)}) : std::string();
+  return length > 1 ? FromWide({buffer, static_cast<std::size_t>(length - 1)}) : std::string();
 }
 
 void ReadText(LCID locale, LCTYPE item, std::string& field) {
@@ -30,9 +23,8 @@ void ReadText(LCID locale, LCTYPE item, std::string& field) {
   if (!text.empty()) field = text;
 }
 
-void ReadChar(LCID locale, LCTYPE item, char& field) {
-  std::string text = LocaleText(locale, item);
-  if (!text.empty()) field = text.front();
+void ReadChar(LCID locale, LCTYPE item, TCharacter& field) {
+  if (const auto first = TCharacter::First(LocaleText(locale, item))) field = *first;
 }
 
 void ReadNumber(LCID locale, LCTYPE item, std::uint8_t highest, std::uint8_t& field) {

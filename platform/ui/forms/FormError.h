@@ -7,7 +7,8 @@
 
 namespace qp {
 
-// A place in a form description: line and column (in bytes) from 1, and the byte offset from 0.
+// A place in a form description: line and column (in characters) from 1, and the byte offset
+// from 0.
 struct TFormPosition {
   int Line = 1;
   int Column = 1;

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "platform/system/CodePages.h"
 #include "platform/system/Conversions.h"
+#include "platform/system/Utf8.h"
 
 namespace qp {
 namespace {
@@ -25,11 +27,32 @@ int HexValue(char c) {
 }
 
 constexpr std::string_view kSymbols = "=:.,+[]()<>";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Codes up to this one stand for the characters of Windows-1252, as descriptions always wrote
+// them; larger ones are the characters of those numbers.
+constexpr std::int32_t kLastWesternCode = 255;
+constexpr std::int32_t kLastCharacterCode = 0x10FFFF;
+
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A character code as UTF-8; empty for a number that names no character.
+std::string CharacterOfCode(std::int32_t code) {
+  if (code <= kLastWesternCode)
+    return CodePageToUtf8(std::string(1, static_cast<char>(code)), kCodePageWestern).Text;
+  if (code > kLastCharacterCode || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  std::string text;
+  AppendUtf8(text, static_cast<char32_t>(code));
+  return text;
+}
 
 }  // namespace
 
 TFormLexer::TFormLexer(std::string_view text, std::string description)
-    : text_(text), description_(std::move(description)) {}
+    : text_(text), description_(std::move(description)) {
+  if (text_.starts_with(kByteOrderMark)) offset_ = kByteOrderMark.size();
+}
 
 void TFormLexer::Fail(TFormPosition position, const std::string& text) const {
   throw EFormError(description_, position, text);
@@ -44,10 +67,19 @@ char TFormLexer::Take() {
   if (c == '\n') {
     ++line_;
     column_ = 1;
-  } else {
+  } else if (!IsContinuationByte(c)) {
     ++column_;
   }
   return c;
+}
+
+std::string_view TFormLexer::TakeCharacter() {
+  const TFormPosition start = Here();
+  const TUtf8Character character = DecodeUtf8(text_.substr(offset_));
+  if (character.Fault != TUtf8Fault::None) Fail(start, "Ungültiges UTF-8");
+  for (std::size_t i = 0; i < character.Length; ++i)
+    Take();
+  return text_.substr(start.Offset, character.Length);
 }
 
 void TFormLexer::SkipBlanks() {
@@ -72,8 +104,11 @@ TFormToken TFormLexer::Next() {
   } else if (kSymbols.find(c) != std::string_view::npos) {
     token.Kind = TFormTokenKind::Symbol;
     token.Text = std::string(1, Take());
+  } else if (static_cast<unsigned char>(c) < 0x80) {
+    Fail(token.Position, "Ungültiges Zeichen #" + std::to_string(c));
   } else {
-    Fail(token.Position, "Ung\xFCltiges Zeichen #" + std::to_string(static_cast<unsigned char>(c)));
+    const char32_t character = DecodeUtf8(TakeCharacter()).CodePoint;
+    Fail(token.Position, "Ungültiges Zeichen " + CodePointName(character));
   }
   token.End = offset_;
   return token;
@@ -112,15 +147,15 @@ void TFormLexer::ReadNumber(TFormToken& token) {
     }
   }
   const std::string_view text = text_.substr(start, offset_ - start);
-  if (IsLetter(Peek()) || IsDigit(Peek())) Fail(token.Position, "Ung\xFCltige Zahl");
+  if (IsLetter(Peek()) || IsDigit(Peek())) Fail(token.Position, "Ungültige Zahl");
   if (isFloat) {
     token.Kind = TFormTokenKind::Float;
     if (!TryReadDecimalFloat(text, token.Float)) {
-      Fail(token.Position, "Ung\xFCltige Zahl " + std::string(text));
+      Fail(token.Position, "Ungültige Zahl " + std::string(text));
     }
   } else {
     token.Kind = TFormTokenKind::Integer;
-    if (!TryStrToInt(text, token.Integer)) Fail(token.Position, "Ung\xFCltige Zahl");
+    if (!TryStrToInt(text, token.Integer)) Fail(token.Position, "Ungültige Zahl");
   }
 }
 
@@ -140,6 +175,10 @@ void TFormLexer::ReadQuoted(TFormToken& token) {
   Take();
   for (;;) {
     if (AtEnd() || Peek() == '\n' || Peek() == '\r') Fail(start, "Unbeendete Zeichenkette");
+    if (static_cast<unsigned char>(Peek()) >= 0x80) {
+      token.Text += TakeCharacter();
+      continue;
+    }
     const char c = Take();
     if (c != '\'') {
       token.Text += c;
@@ -155,12 +194,14 @@ void TFormLexer::ReadCharCode(TFormToken& token) {
   const TFormPosition start = Here();
   Take();
   if (!IsDigit(Peek())) Fail(start, "Zeichencode erwartet");
-  int code = 0;
+  std::int32_t code = 0;
   while (IsDigit(Peek())) {
     code = code * 10 + (Take() - '0');
-    if (code > 255) Fail(start, "Ung\xFCltiger Zeichencode");
+    if (code > kLastCharacterCode) Fail(start, "Ungültiger Zeichencode");
   }
-  token.Text += static_cast<char>(code);
+  const std::string character = CharacterOfCode(code);
+  if (character.empty()) Fail(start, "Ungültiger Zeichencode");
+  token.Text += character;
 }
 
 void TFormLexer::ReadBinary(TFormToken& token) {
@@ -168,10 +209,10 @@ void TFormLexer::ReadBinary(TFormToken& token) {
   Take();
   for (;;) {
     SkipBlanks();
-    if (AtEnd()) Fail(token.Position, "Unbeendete Bin\xE4rdaten");
+    if (AtEnd()) Fail(token.Position, "Unbeendete Binärdaten");
     if (Peek() == '}') break;
     if (!IsHexDigit(Peek()) || !IsHexDigit(Peek(1))) {
-      Fail(Here(), "Ung\xFCltige Bin\xE4rdaten");
+      Fail(Here(), "Ungültige Binärdaten");
     }
     const int high = HexValue(Take());
     token.Text += static_cast<char>(high * 16 + HexValue(Take()));

@@ -1,6 +1,7 @@
 #include "platform/ui/forms/FormReader.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Collection.h"
@@ -8,6 +9,7 @@
 #include "platform/core/MemoryStream.h"
 #include "platform/core/Rtti.h"
 #include "platform/core/StringList.h"
+#include "platform/system/Character.h"
 #include "platform/system/Strings.h"
 #include "platform/ui/forms/ColorProperty.h"
 #include "platform/ui/forms/FormParser.h"
@@ -100,11 +102,11 @@ class TFormBinder {
   }
 
   [[noreturn]] void FailWrongKind(const TFormProperty& property) const {
-    Fail(property.Value.Position, "Falsche Art von Wert f\xFCr " + PathText(property));
+    Fail(property.Value.Position, "Falsche Art von Wert für " + PathText(property));
   }
 
   [[noreturn]] void FailBadValue(const TFormProperty& property) const {
-    Fail(property.Value.Position, "Ung\xFCltiger Wert f\xFCr " + PathText(property));
+    Fail(property.Value.Position, "Ungültiger Wert für " + PathText(property));
   }
 
   [[noreturn]] void FailUnknown(const TFormProperty& property) const {
@@ -115,7 +117,7 @@ class TFormBinder {
     for (const TClass* type = &root_.ClassType(); type != nullptr; type = type->ClassParent()) {
       if (SameText(type->ClassName(), tree.ClassName)) return;
     }
-    Fail(tree.ClassPosition, "Die Beschreibung geh\xF6rt zu " + tree.ClassName + ", nicht zu " +
+    Fail(tree.ClassPosition, "Die Beschreibung gehört zu " + tree.ClassName + ", nicht zu " +
                                  std::string(root_.ClassName()));
   }
 
@@ -184,7 +186,7 @@ class TFormBinder {
       }
       current = GetObjectProp(*current, *info);
       if (current == nullptr) {
-        Fail(property.Position, "Eigenschaft " + property.Path[i] + " enth\xE4lt kein Objekt");
+        Fail(property.Position, "Eigenschaft " + property.Path[i] + " enthält kein Objekt");
       }
     }
     return *current;
@@ -283,8 +285,9 @@ class TFormBinder {
       case TTypeKind::tkChar:
       case TTypeKind::tkWChar:
         if (value.Kind == TFormValueKind::String) {
-          if (value.Text.size() != 1) FailBadValue(property);
-          return static_cast<unsigned char>(value.Text.front());
+          const std::optional<TCharacter> character = TCharacter::First(value.Text);
+          if (!character || character->Text().size() != value.Text.size()) FailBadValue(property);
+          return static_cast<std::int32_t>(character->CodePoint());
         }
         break;
       default:

@@ -36,7 +36,7 @@ const TFormResource* FindFormResource(std::string_view className) {
 void ReadComponentResource(TComponent& root) {
   const TFormResource* resource = FindFormResource(root.ClassName());
   if (resource == nullptr) {
-    throw EFormError("Keine Formularbeschreibung f\xFCr " + std::string(root.ClassName()));
+    throw EFormError("Keine Formularbeschreibung für " + std::string(root.ClassName()));
   }
   ReadComponentDescription(root, resource->Text, std::string(resource->Name));
 }

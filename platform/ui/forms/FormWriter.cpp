@@ -13,8 +13,10 @@
 #include "platform/core/MemoryStream.h"
 #include "platform/core/Rtti.h"
 #include "platform/core/StringList.h"
+#include "platform/system/Character.h"
 #include "platform/system/Conversions.h"
 #include "platform/system/Strings.h"
+#include "platform/system/Utf8.h"
 #include "platform/ui/forms/ColorProperty.h"
 #include "platform/ui/forms/FormParser.h"
 
@@ -24,13 +26,15 @@ namespace {
 constexpr std::size_t kBytesPerLine = 32;
 constexpr std::size_t kStringPieceLength = 64;
 
-// Printable ASCII in quotes, every other byte as #nnn, so the text stays 7-bit.
+// Characters in quotes, control characters as #nnn: a description is UTF-8 text that editors
+// show as it is. The characters U+0080 to U+009F stay in quotes too: their codes would stand for
+// the characters of Windows-1252.
 std::string Quoted(std::string_view text) {
   std::string result;
   bool quoting = false;
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    const bool printable = byte >= 0x20 && byte < 0x7F;
+    const bool printable = byte >= 0x20 && byte != 0x7F;
     if (printable != quoting) {
       if (printable || !result.empty()) result += '\'';
       quoting = printable;
@@ -46,12 +50,21 @@ std::string Quoted(std::string_view text) {
   return result.empty() ? "''" : result;
 }
 
+// The end of the first piece of text of at most length bytes that ends between two characters.
+std::size_t PieceEnd(std::string_view text, std::size_t length) {
+  std::size_t end = std::min(text.size(), length);
+  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+    --end;
+  return end;
+}
+
 // A long string as pieces joined with "+", one per line.
 std::vector<std::string> StringLines(std::string_view text) {
   std::vector<std::string> lines;
   do {
-    lines.push_back(Quoted(text.substr(0, kStringPieceLength)));
-    text.remove_prefix(std::min(text.size(), kStringPieceLength));
+    const std::size_t end = PieceEnd(text, kStringPieceLength);
+    lines.push_back(Quoted(text.substr(0, end)));
+    text.remove_prefix(end);
     if (!text.empty()) lines.back() += " +";
   } while (!text.empty());
   return lines;
@@ -195,7 +208,7 @@ class TFormWriter : public TFiler {
       case TTypeKind::tkString:
       case TTypeKind::tkLString:
       case TTypeKind::tkWString:
-        WriteLines(path + " = ", StringLines(GetStrProp(object, property)));
+        WriteLines(path + " = ", TextLines(path, GetStrProp(object, property)));
         break;
       case TTypeKind::tkMethod: {
         const TMethod method = GetMethodProp(object, property);
@@ -222,7 +235,7 @@ class TFormWriter : public TFiler {
       case TTypeKind::tkSet:
         return SetText(property, type, static_cast<std::uint32_t>(ordinal));
       default:
-        return Quoted(std::string(1, static_cast<char>(ordinal)));
+        return Quoted(TCharacter(static_cast<char32_t>(ordinal)).Text());
     }
   }
 
@@ -273,11 +286,17 @@ class TFormWriter : public TFiler {
     return component.Name();
   }
 
+  // A text as StringLines writes it; text that is not UTF-8 could not be read back.
+  static std::vector<std::string> TextLines(const std::string& path, std::string_view text) {
+    if (!IsValidUtf8(text)) Fail(path + " ist kein UTF-8-Text");
+    return StringLines(text);
+  }
+
   void WriteStrings(const std::string& path, const TStrings& strings) {
     Line(path + " = (");
     ++indent_;
     for (int i = 0; i < strings.Count(); ++i)
-      WriteLines("", StringLines(strings.Strings(i)));
+      WriteLines("", TextLines(path, strings.Strings(i)));
     CloseLine(')');
     --indent_;
   }

@@ -20,9 +20,11 @@ namespace qp {
 // collection as <item ... end>, a component as a reference by name. The definition hook's binary
 // properties follow the published ones.
 //
+// Texts are written as UTF-8 in quotes, control characters as #nnn.
+//
 // Raises EFormError for what could not be read back: a reference to a component that is not
 // written or has no name, a component given twice, nesting deeper than kMaxFormNesting, a float
-// that is not finite, an ordinal that has no name in its type.
+// that is not finite, an ordinal that has no name in its type, a text that is not UTF-8.
 std::string WriteComponentDescription(TComponent& root);
 
 // A binary property's value as the writer puts it after "Name = ": up to 32 bytes as one hex

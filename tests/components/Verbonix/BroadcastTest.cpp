@@ -32,9 +32,7 @@ class BroadcastTest : public EngineTest {
                          "end\n");
     TVerbonix& engine = EngineOf(form);
     engine.SetDefaultLanguage(defaultLanguage);
-    NameLanguages(engine, {"Deutsch", "Englisch",
-                           "Fran\xE7"
-                           "ais"});
+    NameLanguages(engine, {"Deutsch", "Englisch", "Français"});
     AddValue(engine, 1, "Label1", "Caption", "Hello");
     AddValue(engine, 2, "Label1", "Caption", "Salut");
     Bind(engine);
@@ -96,18 +94,11 @@ TEST_F(BroadcastTest, TheLastFormOfAnotherClassDecidesAndFormsOfTheOwnClassDoNot
   TVerbonix& first = Open<TFirstForm>("First");
   TVerbonix& second = Open<TSecondForm>("Second");
   first.SetLanguage("Englisch", false);
-  second.SetLanguage(
-      "Fran\xE7"
-      "ais",
-      false);
+  second.SetLanguage("Français", false);
 
   // Only the second form is of another class here; then both are.
-  EXPECT_EQ(Open<TFirstForm>("Third").CurrentLanguage(),
-            "Fran\xE7"
-            "ais");
-  EXPECT_EQ(Open<TEditorForm>("Fourth").CurrentLanguage(),
-            "Fran\xE7"
-            "ais");
+  EXPECT_EQ(Open<TFirstForm>("Third").CurrentLanguage(), "Français");
+  EXPECT_EQ(Open<TEditorForm>("Fourth").CurrentLanguage(), "Français");
 }
 
 TEST_F(BroadcastTest, WithoutOtherFormsTheDefaultLanguageComesFirst) {

@@ -13,6 +13,7 @@
 #include "platform/system/Conversions.h"
 #include "platform/system/Files.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/WholeFiles.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Screen.h"
@@ -78,8 +79,7 @@ int FindMergeable(const TVerbonix& engine, const TLanguageEntry& entry) {
 // The load key by key: every key's value read on its own through the profile functions, and an
 // equal entry found by a scan of the table, removed, and the table packed.
 void StatedLoad(TVerbonix& engine, const std::string& fileName) {
-  std::vector<std::string> sections;
-  ASSERT_TRUE(ReadIniSectionNames(fileName, sections));
+  const std::vector<std::string> sections = IniSectionNames(ReadWholeFile(fileName).Text);
   const TIniFile ini(fileName);
   TStringList keys;
   for (const std::string& section : sections) {
@@ -214,7 +214,7 @@ TEST_F(IniLanguageFileTest, ASubIndexThatIsNoNumberEndsTheLoadWithTheConversionE
                "Label2.Caption=Two\r\n"));
     FAIL() << "no conversion error";
   } catch (const EConvertError& error) {
-    EXPECT_EQ(std::string(error.what()), "'x' ist kein g\xFCltiger Integerwert");
+    EXPECT_EQ(std::string(error.what()), "'x' ist kein gültiger Integerwert");
   }
   EXPECT_EQ(Table(engine), std::vector<std::string>{"P1 Label1.Caption=One"})
       << "what was merged stays, not bound yet";
@@ -305,9 +305,7 @@ TEST_F(IniLanguageFileTest, TheLoadGivesTheTableThatReadingKeyByKeyGives) {
   EXPECT_EQ(EntriesOf(linear, ekUnresolved).size(), 500u) << "merged again, not added again";
 }
 
-TEST_F(IniLanguageFileTest, SectionHeadersAreFoundAsTheByteByByteScanFindsThem) {
-  std::string acrossBlocks(65530, 'x');
-  acrossBlocks += "\n[Straddling]\r\n";
+TEST(IniSectionNames, AreFoundAsTheByteByByteScanFindsThem) {
   const struct {
     std::string text;
     std::vector<std::string> names;
@@ -323,15 +321,9 @@ TEST_F(IniLanguageFileTest, SectionHeadersAreFoundAsTheByteByByteScanFindsThem) 
       {"[open\r\nclose]\r\n[\n]", {}},
       {std::string("[nul\0byte]", 10), {std::string("nul\0byte", 8)}},
       {"", {}},
-      {acrossBlocks, {"Straddling"}},
   };
-  for (const auto& c : cases) {
-    std::vector<std::string> names{"kept"};
-    EXPECT_TRUE(ReadIniSectionNames(NewIni(c.text), names)) << c.text.substr(0, 20);
-    names.erase(names.begin());
-    EXPECT_EQ(names, c.names) << c.text.substr(0, 20);
-  }
-  EXPECT_TRUE(HeadlessDialogs().Dialogs().empty());
+  for (const auto& c : cases)
+    EXPECT_EQ(IniSectionNames(c.text), c.names) << c.text.substr(0, 20);
 }
 
 TEST_F(IniLanguageFileTest, AFileThatCannotBeOpenedShowsItsErrorAndChangesNothing) {

@@ -137,10 +137,10 @@ TEST_F(LanguageDataTest, TheMainFormsDataReadsIntoItsTableAndWritesBackByteForBy
 }
 
 TEST_F(LanguageDataTest, AStampIsWrittenBackAsReadAndNewDataGetsTodaysDate) {
-  const char separator = FormatSettings().DecimalSeparator;
+  const TCharacter separator = FormatSettings().DecimalSeparator;
   const std::string today = FloatToStr(Date());
   const struct {
-    char separator;
+    char32_t separator;
     std::string stored;
     TDateTime stamp;
     std::string written;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "components/Verbonix/Verbonix.h"
@@ -100,13 +102,23 @@ TEST(LanguagePlacementTest, GivesTheTableThatPlacingRecordByRecordGives) {
     }
     for (const TRecord& record : records)
       PlaceByScanning(scanned, record);
+    std::unordered_set<TLanguageEntry*> named;
     {
-      TLanguagePlacement placement(placed);
+      TLanguagePlacement placement(placed, named);
       for (const TRecord& record : records)
         placement.Place(record.Kind, record.Number, record.Name,
                         record.WithIcon ? RedIcon(16) : nullptr);
     }
     ASSERT_EQ(Lines(placed), Lines(scanned));
+    // The entries named by records are all in the table still, each with a record's name.
+    for (TLanguageEntry* entry : named) {
+      const TLanguageTable& table = placed.Languages();
+      int position = 0;
+      while (position < table.Count() && table.Items(position) != entry)
+        ++position;
+      ASSERT_LT(position, table.Count());
+      EXPECT_NE(std::find(names.begin(), names.end(), entry->Value), names.end());
+    }
   }
 }
 

@@ -48,7 +48,7 @@ TFormatSettings German() {
   settings.TimePMString = "nachm.";
   settings.ShortTimeFormat = "hh:mm ampm";
   settings.LongTimeFormat = "hh:mm:ss 'Uhr'";
-  settings.LongMonthNames[3] = "M\xE4rz";
+  settings.LongMonthNames[3] = "März";
   settings.ShortDayNames[1] = "So";
   settings.LongDayNames[1] = "Sonntag";
   return settings;
@@ -127,7 +127,7 @@ TEST_F(LocaleSettingsTest, EverySettingReadsAsTextThatAppliesBackToIt) {
   FormatSettings() = German();
   EXPECT_EQ(ReadLocaleSetting("CurrencyFormat"), "3");
   EXPECT_EQ(ReadLocaleSetting("ThousandSeparator"), ".");
-  EXPECT_EQ(ReadLocaleSetting("LongMonthNames3"), "M\xE4rz");
+  EXPECT_EQ(ReadLocaleSetting("LongMonthNames3"), "März");
   std::vector<std::pair<std::string, std::string>> texts;
   for (const std::string& name : LocaleNames())
     texts.emplace_back(name, ReadLocaleSetting(name).value());

@@ -173,20 +173,13 @@ TEST_F(PropertyTranslationTest, ProgramTextsAreNeverApplied) {
 
 TEST_F(PropertyTranslationTest, SystemMenuPseudoPropertiesRenameTheFormsRealSystemMenu) {
   Check({
-      {"Verbonix1", "SystemMenuClose", -1,
-       "&Schlie\xDF"
-       "en &ref&",
-       true,
-       "&Schlie\xDF"
-       "en &ref&"},
+      {"Verbonix1", "SystemMenuClose", -1, "&Schließen &ref&", true, "&Schließen &ref&"},
       {"Verbonix1", "SystemMenuMove", -1, "&Move", true, "&Move"},
       {"Verbonix1", "SystemMenuTaskList", -1, "Tasks", true, ""},
       {"Verbonix1", "systemmenuclose", -1, "ignored", true, ""},
   });
   const TMenuHandle menu = MenuService().SystemMenu(form->Handle(), false);
-  EXPECT_EQ(MenuService().MenuText(menu, SC_CLOSE, MF_BYCOMMAND, 255),
-            "&Schlie\xDF"
-            "en &ref&");
+  EXPECT_EQ(MenuService().MenuText(menu, SC_CLOSE, MF_BYCOMMAND, 255), "&Schließen &ref&");
 }
 
 }  // namespace

@@ -53,9 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{{"A", "C"}, "a", -1, false, 2}));
 
 TEST(SortedInsertTest, KeepsByteOrderWhateverTheOrderOfInsertion) {
-  std::vector<std::string> keys{"B", "Z", "a", "b",
-                                "\xFC"
-                                "ber"};
+  std::vector<std::string> keys{"B", "Z", "a", "b", "über"};
   const std::vector<std::string> sorted = keys;
   do {
     TSortList list;

@@ -91,9 +91,7 @@ class SwitchingTest : public EngineTest {
     label = dynamic_cast<TLabel*>(form->FindComponent("Label1"));
     list = dynamic_cast<TListBox*>(form->FindComponent("ListBox1"));
     probe = dynamic_cast<TProbe*>(form->FindComponent("Probe1"));
-    NameLanguages(*engine, {"Deutsch", "Englisch",
-                            "Fran\xE7"
-                            "ais"});
+    NameLanguages(*engine, {"Deutsch", "Englisch", "Français"});
     AddValue(*engine, 1, "Label1", "Caption", "Hello");
     AddValue(*engine, 1, "ListBox1", "Items", "Two", 1);
     AddValue(*engine, 1, "TRecordingForm", "Caption", "Main window");
@@ -129,10 +127,7 @@ TEST_F(SwitchingTest, EachLanguageShowsItsTextsAndTheDesignValuesOfWhatItDoesNot
             (std::vector<std::string>{"Hello", "Gruss", "Eins\r\nTwo\r\n", "Main window"}));
   EXPECT_EQ(engine->Text(), "Englisch");
 
-  EXPECT_TRUE(
-      engine->SetLanguage("Fran\xE7"
-                          "ais",
-                          false));
+  EXPECT_TRUE(engine->SetLanguage("Français", false));
   EXPECT_EQ(Shown(),
             (std::vector<std::string>{"Hallo", "Salut", "Eins\r\nZwei\r\n", "Hauptfenster"}));
 
@@ -140,10 +135,7 @@ TEST_F(SwitchingTest, EachLanguageShowsItsTextsAndTheDesignValuesOfWhatItDoesNot
   EXPECT_EQ(Shown(),
             (std::vector<std::string>{"Hallo", "Gruss", "Eins\r\nZwei\r\n", "Hauptfenster"}));
   EXPECT_EQ(form->Log, (std::vector<std::string>{"translate Englisch", "translated Englisch",
-                                                 "translate Fran\xE7"
-                                                 "ais",
-                                                 "translated Fran\xE7"
-                                                 "ais",
+                                                 "translate Français", "translated Français",
                                                  "translate Deutsch", "translated Deutsch"}));
 }
 
@@ -169,16 +161,11 @@ TEST_F(SwitchingTest, AnEntryThatFailsMakesTheSwitchFailAndItsTargetShowsTheDesi
   AddValue(*engine, 2, "Label1", "Visible", "vielleicht");
   Bind(*engine);
 
-  EXPECT_FALSE(
-      engine->SetLanguage("Fran\xE7"
-                          "ais",
-                          false));
+  EXPECT_FALSE(engine->SetLanguage("Français", false));
 
   EXPECT_TRUE(label->Visible());
   EXPECT_EQ(label->Hint(), "Salut");
-  EXPECT_EQ(form->Log.back(),
-            "translated Fran\xE7"
-            "ais (failed)");
+  EXPECT_EQ(form->Log.back(), "translated Français (failed)");
 }
 
 TEST_F(SwitchingTest, TheHourglassShowsWhileEntriesApplyAndGoesAlsoWhenAnErrorLeaves) {
@@ -192,10 +179,7 @@ TEST_F(SwitchingTest, TheHourglassShowsWhileEntriesApplyAndGoesAlsoWhenAnErrorLe
   EXPECT_EQ(Screen().Cursor(), crDefault);
 
   Screen().SetCursor(crHourGlass - 1);
-  EXPECT_THROW(engine->SetLanguage("Fran\xE7"
-                                   "ais",
-                                   false),
-               int);
+  EXPECT_THROW(engine->SetLanguage("Français", false), int);
   EXPECT_EQ(Screen().Cursor(), crHourGlass - 1);
 }
 

@@ -55,12 +55,12 @@ class TAllKinds : public TComponent {
 
   std::int32_t Number = 0;
   TColor Color = clWindow;
-  char Letter = 'a';
+  char32_t Letter = 'a';
   TSeason Season = TSeason::seSpring;
   std::string ShortText;
   TSeasons Seasons;
   TNotifyEvent OnClick;
-  char WideLetter = 'w';
+  char32_t WideLetter = 'w';
   std::string LongText;
   std::string WideText;
   TVariant Variant;

@@ -30,9 +30,7 @@ TEST(List, IndexErrorsNameTheIndex) {
     list.Items(1);
     FAIL();
   } catch (const EListError& error) {
-    EXPECT_STREQ(error.what(),
-                 "Listenindex \xFC"
-                 "berschreitet das Maximum (1)");
+    EXPECT_STREQ(error.what(), "Listenindex überschreitet das Maximum (1)");
   }
   EXPECT_THROW(list.Delete(-1), EListError);
   EXPECT_THROW(list.Insert(2, nullptr), EListError);

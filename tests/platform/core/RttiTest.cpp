@@ -128,23 +128,19 @@ TEST(PropertyAccess, ReadsAndWritesEveryKind) {
   SetOrdProp(kinds, Prop(kinds, "Season"), 2);
   SetFloatProp(kinds, Prop(kinds, "Ratio"), 1.25);
   SetStrProp(kinds, Prop(kinds, "LongText"), "Hallo");
-  SetStrProp(kinds, Prop(kinds, "WideText"),
-             "Gr\xFC\xDF"
-             "e");
+  SetStrProp(kinds, Prop(kinds, "WideText"), "Grüße");
   SetOrdProp(kinds, Prop(kinds, "Seasons"), 5);
   Prop(kinds, "Variant").Set(kinds, 1.5);
 
   EXPECT_FALSE(kinds.Enabled());
   EXPECT_EQ(GetOrdProp(kinds, Prop(kinds, "Number")), -7);
   EXPECT_EQ(kinds.Letter, 'z');
-  EXPECT_EQ(kinds.WideLetter, '\xE4');
+  EXPECT_EQ(kinds.WideLetter, U'ä');
   EXPECT_EQ(GetOrdProp(kinds, Prop(kinds, "WideLetter")), 0xE4);
   EXPECT_EQ(kinds.Season, TSeason::seAutumn);
   EXPECT_DOUBLE_EQ(GetFloatProp(kinds, Prop(kinds, "Ratio")), 1.25);
   EXPECT_EQ(GetStrProp(kinds, Prop(kinds, "LongText")), "Hallo");
-  EXPECT_EQ(GetStrProp(kinds, Prop(kinds, "WideText")),
-            "Gr\xFC\xDF"
-            "e");
+  EXPECT_EQ(GetStrProp(kinds, Prop(kinds, "WideText")), "Grüße");
   EXPECT_EQ(kinds.Seasons, (TSeasons{TSeason::seSpring, TSeason::seAutumn}));
   EXPECT_EQ(GetObjectProp(kinds, Prop(kinds, "Font")), kinds.Font());
   EXPECT_EQ(Prop(kinds, "Variant").Get(kinds), TValue(1.5));
@@ -187,10 +183,13 @@ TEST(TryAccess, RefusedValuesLeaveThePropertyAsItWas) {
       {"Number", 1.5, false},
       {"Color", clRed, true},
       {"Letter", 'z', true},
-      {"Letter", 256, false},
+      {"Letter", 0x20AC, true},
+      {"Letter", 0x10FFFF, true},
+      {"Letter", 0x110000, false},
+      {"Letter", 0xD800, false},
       {"Letter", -1, false},
-      {"WideLetter", 0xFF, true},
-      {"WideLetter", 0x100, false},
+      {"WideLetter", 0x1F600, true},
+      {"WideLetter", 0xDFFF, false},
       {"Season", 3, true},
       {"Season", 4, false},
       {"Season", -1, false},
@@ -272,16 +271,15 @@ TEST(TryAccess, TextGoesToStringAndCharacterKindsOnly) {
   const Case cases[] = {
       {"LongText", "lang", true, "lang"},
       {"LongText", "", true, ""},
-      {"WideText",
-       "Gr\xFC\xDF"
-       "e",
-       true,
-       "Gr\xFC\xDF"
-       "e"},
+      {"WideText", "Grüße", true, "Grüße"},
       {"ShortText", "Hallo Welt, wie geht's?", true, "Hallo Welt"},
+      // A short string counts characters, and never keeps a part of one.
+      {"ShortText", "Здравствуй, мир", true, "Здравствуй"},
       {"Letter", "xyz", true, "x"},
-      {"Letter", "\xE4", true, "\xE4"},
+      {"Letter", "ä", true, "ä"},
+      {"Letter", "日本", true, "日"},
       {"Letter", "", false, "a"},
+      {"Letter", "\xC3", false, "a"},
       {"WideLetter", "Qu", true, "Q"},
       {"WideLetter", "", false, "w"},
       {"Name", "Zwei", true, "Zwei"},

@@ -202,19 +202,11 @@ TEST_F(FileStreamTest, RefusalsNameTheFileAndTheCode) {
     std::uint32_t mode;
     const char* failure;
   } cases[] = {
-      {"missing.bin", fmOpenRead | fmShareDenyWrite,
-       "kann nicht ge\xF6"
-       "ffnet werden (Fehler 2)"},
+      {"missing.bin", fmOpenRead | fmShareDenyWrite, "kann nicht geöffnet werden (Fehler 2)"},
       {"missing-dir/new.bin", fmCreate, "kann nicht erstellt werden (Fehler 3)"},
-      {"data.bin", fmOpenRead | 0x0003,
-       "kann nicht ge\xF6"
-       "ffnet werden (Fehler 87)"},
-      {"data.bin", fmOpenRead | 0x0050,
-       "kann nicht ge\xF6"
-       "ffnet werden (Fehler 87)"},
-      {"data.bin", 0x0100,
-       "kann nicht ge\xF6"
-       "ffnet werden (Fehler 87)"},
+      {"data.bin", fmOpenRead | 0x0003, "kann nicht geöffnet werden (Fehler 87)"},
+      {"data.bin", fmOpenRead | 0x0050, "kann nicht geöffnet werden (Fehler 87)"},
+      {"data.bin", 0x0100, "kann nicht geöffnet werden (Fehler 87)"},
   };
   for (const auto& c : cases) {
     const std::string name = directory_.Path(c.name);

@@ -20,12 +20,8 @@ TEST(StringList, KeepsLinesWithTheirObjectsInAddedOrder) {
   EXPECT_FALSE(list.Sorted());
   list.Add("Englisch");
   list.AddObject("Deutsch", &marker);
-  list.Insert(0,
-              "Fran\xE7"
-              "ais");
-  EXPECT_EQ(Lines(list), (std::vector<std::string>{"Fran\xE7"
-                                                   "ais",
-                                                   "Englisch", "Deutsch"}));
+  list.Insert(0, "Français");
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"Français", "Englisch", "Deutsch"}));
   EXPECT_EQ(list.Objects(2), &marker);
   EXPECT_EQ(list.IndexOfObject(&marker), 2);
   list.SetString(2, "German");
@@ -39,14 +35,10 @@ TEST(StringList, KeepsLinesWithTheirObjectsInAddedOrder) {
 TEST(StringList, LooksUpIgnoringCaseOrExactly) {
   TStringList list;
   list.Add("Deutsch");
-  list.Add(
-      "\xDC"
-      "bersetzung");
+  list.Add("Übersetzung");
   list.Add("deutsch");
   EXPECT_EQ(list.IndexOf("DEUTSCH"), 0);
-  EXPECT_EQ(list.IndexOf("\xFC"
-                         "BERSETZUNG"),
-            1);
+  EXPECT_EQ(list.IndexOf("üBERSETZUNG"), 1);
   EXPECT_EQ(list.IndexOfExact("deutsch"), 2);
   EXPECT_EQ(list.IndexOfExact("DEUTSCH"), -1);
   EXPECT_EQ(list.IndexOf(""), -1);

@@ -77,7 +77,7 @@ TEST(Conversions, StrToIntNamesTheWholeTextInItsError) {
     StrToInt(" 12a");
     FAIL() << "no error raised";
   } catch (const EConvertError& error) {
-    EXPECT_STREQ(error.what(), "' 12a' ist kein g\xFCltiger Integerwert");
+    EXPECT_STREQ(error.what(), "' 12a' ist kein gültiger Integerwert");
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(FloatConversions, StrToFloatNamesTheWholeTextInItsError) {
     StrToFloat("1,5 ");
     FAIL() << "no error raised";
   } catch (const EConvertError& error) {
-    EXPECT_STREQ(error.what(), "'1,5 ' ist kein g\xFCltiger Gleitkommawert");
+    EXPECT_STREQ(error.what(), "'1,5 ' ist kein gültiger Gleitkommawert");
   }
 }
 
@@ -186,6 +186,18 @@ TEST_F(FloatConversions, CommaSeparatorReplacesThePoint) {
   EXPECT_EQ(StrToFloat(" -1,25e2 "), -125);
   double value = kUntouched;
   EXPECT_FALSE(TryStrToFloat("1.5", value));
+  EXPECT_EQ(value, kUntouched);
+}
+
+// A separator is a character, which may take several bytes: the Arabic one takes two.
+TEST_F(FloatConversions, SeparatorBeyondAsciiIsOneCharacter) {
+  FormatSettings().DecimalSeparator = U'٫';
+  EXPECT_EQ(FloatToStr(-1.5e-7), "-1٫5E-7");
+  EXPECT_EQ(FloatToStr(0.25), "0٫25");
+  EXPECT_EQ(StrToFloat(" 2٫5e1"), 25);
+  double value = kUntouched;
+  EXPECT_FALSE(TryStrToFloat("2\xD9", value));
+  EXPECT_FALSE(TryStrToFloat("2.5", value));
   EXPECT_EQ(value, kUntouched);
 }
 
@@ -202,7 +214,7 @@ TEST_F(FloatConversions, FifteenDigitValuesSurviveTheRoundTrip) {
                            999999999999999,
                            1e15,
                            -4.2e299};
-  for (char separator : {'.', ','}) {
+  for (char32_t separator : {U'.', U',', U'٫'}) {
     FormatSettings().DecimalSeparator = separator;
     for (double value : values)
       EXPECT_EQ(StrToFloat(FloatToStr(value)), value) << FloatToStr(value);

@@ -31,6 +31,21 @@ TEST(FormatSettings, NameTablesCountFromOne) {
   EXPECT_THROW(settings.LongDayNames[8], std::out_of_range);
 }
 
+// A separator is one character, whatever its length in UTF-8.
+TEST(FormatSettings, SeparatorsTakeTheFirstCharacterOfATextAsIs) {
+  TFormatSettings settings;
+  const TFormatSetting thousands = &TFormatSettings::ThousandSeparator;
+  EXPECT_TRUE(SetSettingText(settings, thousands, "\u202F1"));
+  EXPECT_EQ(settings.ThousandSeparator, U'\u202F');
+  EXPECT_EQ(SettingText(settings, thousands), "\u202F");
+  EXPECT_TRUE(SetSettingText(settings, thousands, "😀"));
+  EXPECT_EQ(SettingText(settings, thousands), "😀");
+  for (const char* refused : {"", "\xE2\x80", "\xFF."}) {
+    EXPECT_FALSE(SetSettingText(settings, thousands, refused)) << refused;
+    EXPECT_EQ(settings.ThousandSeparator, U'😀');
+  }
+}
+
 TEST(FormatSettings, TimeFormatFollowsTheClock) {
   EXPECT_EQ(TimeFormat(false, true, false), "h:mm AMPM");
   EXPECT_EQ(TimeFormat(false, true, true), "h:mm:ss AMPM");
@@ -72,7 +87,7 @@ TEST_F(FormatSettingsLoading, CLocaleGivesTheEnglishDefaults) {
 
 // German as Linux and Windows both describe it; where they differ (leading zeros of the short
 // date, the long date format, abbreviations) the test does not look.
-TEST_F(FormatSettingsLoading, GermanLocaleIsReadInTheProgramsCodePage) {
+TEST_F(FormatSettingsLoading, GermanLocaleIsReadAsUtf8) {
   bool loaded = false;
   for (const char* name : {"de-DE", "de_DE.UTF-8", "de_DE.utf8"}) {
     if (LoadFormatSettings(name)) {
@@ -82,7 +97,7 @@ TEST_F(FormatSettingsLoading, GermanLocaleIsReadInTheProgramsCodePage) {
   }
   if (!loaded) GTEST_SKIP() << "no German locale installed";
   const TFormatSettings& settings = FormatSettings();
-  EXPECT_EQ(settings.CurrencyString, "\x80");
+  EXPECT_EQ(settings.CurrencyString, "€");
   EXPECT_EQ(settings.CurrencyFormat, 3);
   EXPECT_EQ(settings.NegCurrFormat, 8);
   EXPECT_EQ(settings.ThousandSeparator, '.');
@@ -95,7 +110,7 @@ TEST_F(FormatSettingsLoading, GermanLocaleIsReadInTheProgramsCodePage) {
   EXPECT_EQ(settings.ShortTimeFormat, "hh:mm");
   EXPECT_EQ(settings.LongTimeFormat, "hh:mm:ss");
   EXPECT_EQ(settings.LongMonthNames[1], "Januar");
-  EXPECT_EQ(settings.LongMonthNames[3], "M\xE4rz");
+  EXPECT_EQ(settings.LongMonthNames[3], "März");
   EXPECT_EQ(settings.LongMonthNames[12], "Dezember");
   EXPECT_EQ(settings.LongDayNames[1], "Sonntag");
   EXPECT_EQ(settings.LongDayNames[2], "Montag");

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/system/CodePages.h"
-#include "platform/system/Strings.h"
 
 namespace qp {
 namespace {
@@ -111,23 +110,39 @@ TEST(LetterCase, ComparisonsOrderByTheFoldedCharacters) {
   EXPECT_EQ(UnicodeCompareText("", ""), 0);
 }
 
-// What the swap from the program's 8-bit code page must keep: for its letters the Unicode
-// functions say what the Ansi ones said, but for µ and ƒ, whose capitals lie outside the page.
-TEST(LetterCase, AgreesWithTheAnsiFunctionsOnTheLettersOfWindows1252) {
-  std::string bytes[256];
-  std::string texts[256];
-  for (int x = 0; x < 256; ++x) {
-    bytes[x] = std::string(1, static_cast<char>(x));
-    texts[x] = CodePageToUtf8(bytes[x], kCodePageWestern).Text;
+// The case mapping of Windows-1252 that texts followed before they were Unicode: its small letters
+// 0xE0 to 0xFE (but the division sign) pair with 0xC0 to 0xDE, and four pairs lie below 0xA0.
+unsigned char Windows1252Capital(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  switch (c) {
+    case 0x9A:
+      return 0x8A;
+    case 0x9C:
+      return 0x8C;
+    case 0x9E:
+      return 0x8E;
+    case 0xFF:
+      return 0x9F;
+    default:
+      return c;
   }
+}
+
+// What the swap from the program's 8-bit code page must keep: for its letters the Unicode
+// functions say what the page said, but for µ and ƒ, whose capitals lie outside the page.
+TEST(LetterCase, AgreesWithWindows1252OnItsLetters) {
+  std::string texts[256];
+  for (int x = 0; x < 256; ++x)
+    texts[x] = CodePageToUtf8(std::string(1, static_cast<char>(x)), kCodePageWestern).Text;
   for (int x = 0; x < 256; ++x) {
+    const auto capital = static_cast<char>(Windows1252Capital(static_cast<unsigned char>(x)));
     const std::string upper = Utf8ToCodePage(UnicodeUpperCase(texts[x]), kCodePageWestern).Text;
-    const std::string lower = Utf8ToCodePage(UnicodeLowerCase(texts[x]), kCodePageWestern).Text;
-    EXPECT_EQ(upper, x == 0xB5 || x == 0x83 ? "" : AnsiUpperCase(bytes[x])) << x;
-    EXPECT_EQ(lower, AnsiLowerCase(bytes[x])) << x;
+    EXPECT_EQ(upper, x == 0xB5 || x == 0x83 ? "" : std::string(1, capital)) << x;
     for (int y = 0; y < 256; ++y) {
-      if (UnicodeSameText(texts[x], texts[y]) != AnsiSameText(bytes[x], bytes[y]))
-        ADD_FAILURE() << x << " and " << y;
+      const bool same =
+          capital == static_cast<char>(Windows1252Capital(static_cast<unsigned char>(y)));
+      if (UnicodeSameText(texts[x], texts[y]) != same) ADD_FAILURE() << x << " and " << y;
     }
   }
 }

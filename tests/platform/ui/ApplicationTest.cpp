@@ -22,7 +22,7 @@ class TFailingControl : public TWinControl {
  public:
   using TWinControl::TWinControl;
   void WndProc(TMessage& message) override {
-    if (message.Msg == kFail) throw EConvertError("'x' ist kein g\xFCltiger Integerwert");
+    if (message.Msg == kFail) throw EConvertError("'x' ist kein gültiger Integerwert");
     TWinControl::WndProc(message);
   }
 };
@@ -59,7 +59,7 @@ TEST_F(ApplicationTest, ErrorsInAnyWindowProcedureAreShownAndTheLoopGoesOn) {
   EXPECT_EQ(Windowing().RunMessageLoop(), 3);
   EXPECT_EQ(received, (std::vector<std::uint32_t>{kFail, kAfterwards}));
   EXPECT_EQ(ShownErrors(), (std::vector<std::string>{"Das Hilfsfenster ist gescheitert",
-                                                     "'x' ist kein g\xFCltiger Integerwert"}));
+                                                     "'x' ist kein gültiger Integerwert"}));
 }
 
 TEST_F(ApplicationTest, AnErrorInASentMessageStaysWithTheReceiver) {

@@ -344,7 +344,7 @@ TEST_F(FormsTest, AFormDeletedDirectlyRaisesOnDestroyOnceAndFreesItsComponents) 
 
 TEST_F(FormsTest, ErrorsInHandlersAreShownAndTheProgramGoesOn) {
   Application().SetTitle("Quietpane");
-  Application().HandleException(EConvertError("'x' ist kein g\xFCltiger Integerwert"));
+  Application().HandleException(EConvertError("'x' ist kein gültiger Integerwert"));
   ASSERT_EQ(HeadlessDialogs().Dialogs().size(), 1u);
   EXPECT_EQ(HeadlessDialogs().Dialogs()[0].Caption, "Fehler");
   EXPECT_EQ(Windowing().IsWindowHandle(Application().Handle()), true);

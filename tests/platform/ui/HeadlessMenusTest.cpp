@@ -157,16 +157,10 @@ TEST_F(SystemMenuTest, HoldsTheStandardCommandsOfAGermanSystemMenu) {
   EXPECT_EQ(menus.SystemMenu(window, false), menu);
   EXPECT_NE(menus.SystemMenu(HeadlessWindowing().CreateUtilityWindow(nullptr), false), menu);
   EXPECT_EQ(menus.SystemMenu(9999, false), 0u);
-  const std::vector<std::string> expected{"&Wiederherstellen",
-                                          "&Verschieben",
-                                          "&Gr\xF6\xDF"
-                                          "e \xE4ndern",
-                                          "Mi&nimieren",
-                                          "Ma&ximieren",
-                                          "",
-                                          "&Schlie\xDF"
-                                          "en\tAlt+F4",
-                                          ""};
+  const std::vector<std::string> expected{"&Wiederherstellen",  "&Verschieben",
+                                          "&Größe ändern",      "Mi&nimieren",
+                                          "Ma&ximieren",        "",
+                                          "&Schließen\tAlt+F4", ""};
   for (std::uint32_t position = 0; position < expected.size(); ++position) {
     EXPECT_EQ(Text(position, MF_BYPOSITION), expected[position]) << position;
   }

@@ -164,7 +164,7 @@ TEST(Icon, RefusesDataThatIsNoIconFileAndKeepsItsImage) {
       Load(icon, data);
       ADD_FAILURE() << name << " was accepted";
     } catch (const EInvalidGraphic& error) {
-      EXPECT_STREQ(error.what(), "Ung\xFCltiges Symbolformat") << name;
+      EXPECT_STREQ(error.what(), "Ungültiges Symbolformat") << name;
     }
     EXPECT_EQ(Saved(icon), valid) << name;
   }

@@ -30,7 +30,7 @@ class TRefiller : public TObject {
     if (group.ItemIndex() < 0 || group.Items()->Strings(group.ItemIndex()) == Current) return;
     Current = group.Items()->Strings(group.ItemIndex());
     group.Items()->Clear();
-    group.Items()->SetText("Deutsch\nEnglisch\nFranz\xF6sisch\n");
+    group.Items()->SetText("Deutsch\nEnglisch\nFranzösisch\n");
     group.SetItemIndex(group.Items()->IndexOf(Current));
   }
 
@@ -43,7 +43,7 @@ class RadioGroupTest : public ControlTest {
     ControlTest::SetUp();
     group_.SetParent(&host_);
     group_.SetBounds(10, 10, 210, 95);
-    group_.Items()->SetText("Deutsch\nEnglisch\nFranz\xF6sisch\n");
+    group_.Items()->SetText("Deutsch\nEnglisch\nFranzösisch\n");
     group_.OnClick = clicks_.Handler();
   }
 
@@ -69,7 +69,7 @@ TEST_F(RadioGroupTest, ARadioButtonWindowPerLineFillsTheColumnsTopDown) {
   ASSERT_EQ(group_.ControlCount(), 3);
   // Headless text is 13 pixels high; columns (210 - 10) / 2 wide, rows (95 - 13 - 5) / 2 high.
   const std::vector<TRect> bounds = {{8, 13, 100, 51}, {8, 51, 100, 89}, {108, 13, 200, 51}};
-  const std::vector<std::string> captions = {"Deutsch", "Englisch", "Franz\xF6sisch"};
+  const std::vector<std::string> captions = {"Deutsch", "Englisch", "Französisch"};
   for (int i = 0; i < 3; ++i) {
     const auto& window = WindowOf(Button(i));
     EXPECT_EQ(window.Params.WindowClass, "BUTTON");

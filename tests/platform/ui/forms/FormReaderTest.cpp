@@ -30,9 +30,7 @@ class FormReader : public ::testing::Test {
 TEST_F(FormReader, AssignsEveryKindOfValue) {
   ReadComponentDescription(root_, kSampleDescription, "Main.qpf");
   EXPECT_EQ(root_.Name(), "MainForm");
-  EXPECT_EQ(root_.Caption,
-            "Schlie\xDF"
-            "en");
+  EXPECT_EQ(root_.Caption, "Schließen");
   EXPECT_EQ(root_.Left, 193);
   EXPECT_EQ(root_.Color, clWindow);
   EXPECT_EQ(root_.Ratio, 1.5);
@@ -67,9 +65,7 @@ TEST_F(FormReader, CreatesNestedComponentsOwnedByTheRoot) {
   EXPECT_EQ(tray->Icon()->Data, std::string("\0\0\1\0", 4));
   auto* open = dynamic_cast<TTestMenuItem*>(root_.FindComponent("Open1"));
   ASSERT_NE(open, nullptr);
-  EXPECT_EQ(open->Caption,
-            "&\xD6"
-            "ffnen");
+  EXPECT_EQ(open->Caption, "&Öffnen");
   EXPECT_EQ(menu->Items(), (std::vector<TTestMenuItem*>{
                                open, dynamic_cast<TTestMenuItem*>(root_.FindComponent("Exit1"))}));
   EXPECT_EQ(open->Items(),
@@ -150,33 +146,33 @@ TEST_F(FormReader, NamesTheLineAndColumnOfEveryError) {
       {"  Nothing = 1", 2, 3, "Eigenschaft Nothing existiert nicht"},
       {"  Font.Nothing = 1", 2, 3, "Eigenschaft Font.Nothing existiert nicht"},
       {"  Left.Name = 1", 2, 3, "Eigenschaft Left ist kein Objekt"},
-      {"  PopupMenu.Name = 'x'", 2, 3, "Eigenschaft PopupMenu enth\xE4lt kein Objekt"},
-      {"  Left = 'x'", 2, 10, "Falsche Art von Wert f\xFCr Left"},
-      {"  Left = 1.5", 2, 10, "Falsche Art von Wert f\xFCr Left"},
-      {"  Left = clRed", 2, 10, "Falsche Art von Wert f\xFCr Left"},
-      {"  Color = clNoSuchColor", 2, 11, "Ung\xFCltiger Wert f\xFCr Color"},
-      {"  Level = 256", 2, 11, "Ung\xFCltiger Wert f\xFCr Level"},
-      {"  Level = -1", 2, 11, "Ung\xFCltiger Wert f\xFCr Level"},
-      {"  Letter = 'ab'", 2, 12, "Ung\xFCltiger Wert f\xFCr Letter"},
-      {"  Visible = Yes", 2, 13, "Ung\xFCltiger Wert f\xFCr Visible"},
-      {"  Visible = 1", 2, 13, "Falsche Art von Wert f\xFCr Visible"},
-      {"  Anchors = [akLeft, akMiddle]", 2, 13, "Ung\xFCltiger Wert f\xFCr Anchors"},
-      {"  Anchors = akLeft", 2, 13, "Falsche Art von Wert f\xFCr Anchors"},
-      {"  Ratio = 'x'", 2, 11, "Falsche Art von Wert f\xFCr Ratio"},
-      {"  Caption = 1", 2, 13, "Falsche Art von Wert f\xFCr Caption"},
-      {"  OnCreate = 'FormCreate'", 2, 14, "Falsche Art von Wert f\xFCr OnCreate"},
-      {"  Columns = 1", 2, 13, "Falsche Art von Wert f\xFCr Columns"},
-      {"  Font = <>", 2, 10, "Falsche Art von Wert f\xFCr Font"},
-      {"  Left = {00}", 2, 10, "Falsche Art von Wert f\xFCr Left"},
-      {"  Items = ('a')", 2, 11, "Falsche Art von Wert f\xFCr Items"},
+      {"  PopupMenu.Name = 'x'", 2, 3, "Eigenschaft PopupMenu enthält kein Objekt"},
+      {"  Left = 'x'", 2, 10, "Falsche Art von Wert für Left"},
+      {"  Left = 1.5", 2, 10, "Falsche Art von Wert für Left"},
+      {"  Left = clRed", 2, 10, "Falsche Art von Wert für Left"},
+      {"  Color = clNoSuchColor", 2, 11, "Ungültiger Wert für Color"},
+      {"  Level = 256", 2, 11, "Ungültiger Wert für Level"},
+      {"  Level = -1", 2, 11, "Ungültiger Wert für Level"},
+      {"  Letter = 'ab'", 2, 12, "Ungültiger Wert für Letter"},
+      {"  Visible = Yes", 2, 13, "Ungültiger Wert für Visible"},
+      {"  Visible = 1", 2, 13, "Falsche Art von Wert für Visible"},
+      {"  Anchors = [akLeft, akMiddle]", 2, 13, "Ungültiger Wert für Anchors"},
+      {"  Anchors = akLeft", 2, 13, "Falsche Art von Wert für Anchors"},
+      {"  Ratio = 'x'", 2, 11, "Falsche Art von Wert für Ratio"},
+      {"  Caption = 1", 2, 13, "Falsche Art von Wert für Caption"},
+      {"  OnCreate = 'FormCreate'", 2, 14, "Falsche Art von Wert für OnCreate"},
+      {"  Columns = 1", 2, 13, "Falsche Art von Wert für Columns"},
+      {"  Font = <>", 2, 10, "Falsche Art von Wert für Font"},
+      {"  Left = {00}", 2, 10, "Falsche Art von Wert für Left"},
+      {"  Items = ('a')", 2, 11, "Falsche Art von Wert für Items"},
       {"  Font.Strings = ('a')", 2, 3, "Eigenschaft Font.Strings existiert nicht"},
       {"  Data = {00}", 2, 3, "Eigenschaft Data existiert nicht"},
-      {"  Count = 1", 2, 3, "Eigenschaft Count ist schreibgesch\xFCtzt"},
+      {"  Count = 1", 2, 3, "Eigenschaft Count ist schreibgeschützt"},
       {"  Columns = <item Nothing = 1 end>", 2, 19, "Eigenschaft Nothing existiert nicht"},
       {"  OnCreate = NoSuchMethod", 2, 14, "Methode NoSuchMethod nicht gefunden"},
       {"  OnCreate = Resize", 2, 14, "Methode passt nicht zum Ereignis TNotifyEvent"},
       {"  PopupMenu = NoSuchMenu", 2, 15, "Komponente NoSuchMenu nicht gefunden"},
-      {"  PopupMenu = F", 2, 15, "Ung\xFCltiger Eigenschaftswert"},
+      {"  PopupMenu = F", 2, 15, "Ungültiger Eigenschaftswert"},
       {"  object X: TNoSuchClass end", 2, 13, "Klasse TNoSuchClass nicht gefunden"},
       {"  object X: TTestFont end", 2, 13, "TTestFont ist keine Komponentenklasse"},
       {"  object A: TTestTray end\n  object a: TTestTray end", 3, 3,
@@ -201,7 +197,7 @@ TEST_F(FormReader, NamesTheLineAndColumnOfEveryError) {
 TEST_F(FormReader, RefusesADescriptionOfAnotherClass) {
   const EFormError error = ErrorOf("object F: TTestTray end");
   EXPECT_STREQ(error.what(),
-               "Main.qpf(1,11): Die Beschreibung geh\xF6rt zu TTestTray, nicht zu TTestRoot");
+               "Main.qpf(1,11): Die Beschreibung gehört zu TTestTray, nicht zu TTestRoot");
 }
 
 TEST_F(FormReader, KeepsWhatWasCreatedBeforeAnErrorOwnedAndOutOfTheReadingState) {

@@ -21,9 +21,7 @@ TEST(FormResources, ReadsTheDescriptionOfTheRootsClass) {
   TTestRoot root(nullptr);
   ReadComponentResource(root);
   EXPECT_EQ(root.Name(), "EmbeddedForm");
-  EXPECT_EQ(root.Caption,
-            "Schlie\xDF"
-            "en");
+  EXPECT_EQ(root.Caption, "Schließen");
   EXPECT_EQ(root.Items()->Count(), 2);
   ASSERT_NE(root.FindComponent("Tray1"), nullptr);
 

@@ -262,7 +262,7 @@ class TTestRoot : public TComponent {
   bool Visible = false;
   TAlign Align = TAlign::alNone;
   TAnchors Anchors;
-  char Letter = 'a';
+  char32_t Letter = 'a';
   std::uint8_t Level = 0;
   TTestMenu* PopupMenu = nullptr;
   TNotifyEvent OnCreate;

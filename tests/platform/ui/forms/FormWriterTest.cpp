@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/system/Utf8.h"
 #include "platform/ui/forms/FormParser.h"
 #include "platform/ui/forms/FormReader.h"
 #include "tests/platform/ui/forms/FormTestClasses.h"
@@ -43,7 +44,7 @@ TEST_F(FormWriter, WritesTheCanonicalFormOfWhatWasRead) {
   ReadComponentDescription(root_, kSampleDescription, "Sample.qpf");
   EXPECT_EQ(WriteComponentDescription(root_),
             "object MainForm: TTestRoot\n"
-            "  Caption = 'Schlie'#223'en'\n"
+            "  Caption = 'Schließen'\n"
             "  Left = 193\n"
             "  Color = clWindow\n"
             "  Ratio = 1.5\n"
@@ -79,7 +80,7 @@ TEST_F(FormWriter, WritesTheCanonicalFormOfWhatWasRead) {
             "  object PopupMenu1: TTestMenu\n"
             "    Caption = ''\n"
             "    object Open1: TTestMenuItem\n"
-            "      Caption = '&'#214'ffnen'\n"
+            "      Caption = '&Öffnen'\n"
             "      OnClick = ItemClick\n"
             "      object Sub1: TTestMenuItem\n"
             "        Caption = ''\n"
@@ -117,12 +118,18 @@ TEST_F(FormWriter, ReadsBackEveryValueItWrites) {
   std::string everyByte;
   for (int byte = 0; byte < 256; ++byte)
     everyByte += static_cast<char>(byte);
+  // Every character of the first 1,000, those of Windows-1252's codes (U+0080 to U+009F)
+  // included, and some that take three and four bytes; long enough to be written in pieces.
+  std::string characters;
+  for (char32_t c = 0; c < 1000; ++c)
+    AppendUtf8(characters, c);
+  characters += "'Łódź-Ωmega 日本語 😀'";
   root_.SetName("Form1");
-  root_.Caption = everyByte + "'" + everyByte;
+  root_.Caption = characters;
   root_.SetTag(-1);
   root_.Color = 0x00123456;
   root_.Ratio = 0.1;
-  root_.Letter = '\'';
+  root_.Letter = U'😀';
   root_.Font()->Color = clBtnFace;
   root_.Items()->Add("");
   root_.Items()->Add(std::string(200, 'x'));
@@ -138,12 +145,15 @@ TEST_F(FormWriter, ReadsBackEveryValueItWrites) {
   const std::string written = RoundTrip(copy);
   EXPECT_NE(written.find("  Color = $00123456\n"), std::string::npos);
   EXPECT_NE(written.find("  Font.Color = clBtnFace\n"), std::string::npos);
+  // Text that editors show: UTF-8, with no control character but the line ends.
+  EXPECT_TRUE(IsValidUtf8(written));
   EXPECT_TRUE(std::all_of(written.begin(), written.end(),
-                          [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7F); }));
+                          [](unsigned char c) { return c == '\n' || (c >= 0x20 && c != 0x7F); }));
+  EXPECT_NE(written.find("日本語"), std::string::npos);
   EXPECT_EQ(copy.Caption, root_.Caption);
   EXPECT_EQ(copy.Tag(), -1);
   EXPECT_EQ(copy.Ratio, 0.1);
-  EXPECT_EQ(copy.Letter, '\'');
+  EXPECT_EQ(copy.Letter, U'😀');
   EXPECT_EQ(copy.Items()->Text(), root_.Items()->Text());
   EXPECT_EQ(copy.LanguagesData, everyByte);
   EXPECT_EQ(copy.Columns()->Count(), 1);
@@ -180,6 +190,13 @@ TEST_F(FormWriter, RefusesWhatCouldNotBeReadBack) {
   root_.Align = static_cast<TAlign>(7);
   EXPECT_EQ(MessageOf(root_), "Wert 7 von Align hat keinen Namen");
   root_.Align = TAlign::alNone;
+
+  root_.Caption = "Gr\xFC\xDF";
+  EXPECT_EQ(MessageOf(root_), "Caption ist kein UTF-8-Text");
+  root_.Caption.clear();
+  root_.Items()->Add("\xE2\x82");
+  EXPECT_EQ(MessageOf(root_), "Items.Strings ist kein UTF-8-Text");
+  root_.Items()->Clear();
 
   TComponent elsewhere(nullptr);
   auto* foreign = new TTestMenu(&elsewhere);
