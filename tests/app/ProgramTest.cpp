@@ -356,9 +356,10 @@ TEST_F(ProgramTest, HelpContentsOpensTheGermanHelpFileOwnedByTheMainForm) {
     mainWindow = MainForm->Handle();
     ChooseFromMenu("Hilfe-Inhalt");
   }});
-  EXPECT_EQ(HeadlessHelpViewer().Requests(),
-            (std::vector<THeadlessHelpViewer::Request>{
-                {mainWindow, "quietpane_g.hlp", HELP_CONTENTS, 0}}));
+  EXPECT_EQ(
+      HeadlessHelpViewer().Requests(),
+      (std::vector<THeadlessHelpViewer::Request>{
+          {mainWindow, "quietpane_g.hlp", "Quietpane \xE2\x80\x93 Hilfe", HELP_CONTENTS, 0}}));
 }
 
 TEST_F(ProgramTest, QuittingEndsTheLoopWithZeroAndRemovesTheIcon) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ class THeadlessGraphics final : public TGraphicsDevice {
  public:
   TIconHandle CreateIconHandle(const std::vector<std::uint8_t>& iconFile) override;
   void DestroyIconHandle(TIconHandle icon) override;
+  // A handle of its own for each call, while SetHasProgramIcon leaves the program its icon.
+  TIconHandle ProgramIconHandle(TIconSize size) override;
   TBitmapHandle CreateBitmapHandle(std::int32_t width, std::int32_t height) override;
   void DestroyBitmapHandle(TBitmapHandle bitmap) override;
   TDeviceContext BitmapDeviceContext(TBitmapHandle bitmap) override;
@@ -71,7 +74,10 @@ class THeadlessGraphics final : public TGraphicsDevice {
 
   // The icon file that a live icon handle was made from; nullptr for any other handle.
   const std::vector<std::uint8_t>* IconFile(TIconHandle icon) const;
-  std::size_t LiveIcons() const { return icons_.size(); }
+  // The size a live handle of the program's icon was made for; nullopt for any other handle.
+  std::optional<TIconSize> ProgramIconSize(TIconHandle icon) const;
+  std::size_t LiveIcons() const { return icons_.size() + programIcons_.size(); }
+  void SetHasProgramIcon(bool has) { hasProgramIcon_ = has; }
   // The size a live bitmap was made with; 0 by 0 for any other handle.
   TSize BitmapSize(TBitmapHandle bitmap) const;
   std::size_t LiveBitmaps() const { return bitmaps_.size(); }
@@ -86,6 +92,8 @@ class THeadlessGraphics final : public TGraphicsDevice {
   TDrawing& Record(TDrawingKind kind, TDeviceContext dc);
 
   std::map<TIconHandle, std::vector<std::uint8_t>> icons_;
+  std::map<TIconHandle, TIconSize> programIcons_;
+  bool hasProgramIcon_ = true;
   std::map<TBitmapHandle, Bitmap> bitmaps_;
   std::vector<TDrawing> drawings_;
   std::uintptr_t lastHandle_ = 0x1000;

@@ -42,6 +42,30 @@ BYTE PitchFlags(TFontPitch pitch) {
   return DEFAULT_PITCH;
 }
 
+// The program's icon resource.
+constexpr WORD kProgramIconId = 1;
+
+// LoadIconMetric of the common controls picks the image made for the size the shell shows and
+// scales one only when none fits; systems without it get the image closest to the metrics.
+HICON LoadProgramIcon(TIconSize size) {
+  using TLoadIconMetric = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
+  const HINSTANCE program = GetModuleHandleW(nullptr);
+  const PCWSTR name = MAKEINTRESOURCEW(kProgramIconId);
+  if (const HMODULE controls = GetModuleHandleW(L"comctl32.dll")) {
+    const auto loadIconMetric = reinterpret_cast<TLoadIconMetric>(
+        reinterpret_cast<void (*)()>(GetProcAddress(controls, "LoadIconMetric")));
+    HICON icon = nullptr;
+    // LIM_SMALL is 0, LIM_LARGE 1.
+    if (loadIconMetric != nullptr &&
+        SUCCEEDED(loadIconMetric(program, name, size == TIconSize::Small ? 0 : 1, &icon)))
+      return icon;
+  }
+  const bool small = size == TIconSize::Small;
+  return static_cast<HICON>(LoadImageW(program, name, IMAGE_ICON,
+                                       GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON),
+                                       GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON), 0));
+}
+
 // A GDI font made from a font description, selected into a device context while it lives.
 class TSelectedFont {
  public:
@@ -86,6 +110,10 @@ TIconHandle TWin32Graphics::CreateIconHandle(const std::vector<std::uint8_t>& ic
 
 void TWin32Graphics::DestroyIconHandle(TIconHandle icon) {
   DestroyIcon(Native<HICON>(icon));
+}
+
+TIconHandle TWin32Graphics::ProgramIconHandle(TIconSize size) {
+  return reinterpret_cast<TIconHandle>(LoadProgramIcon(size));
 }
 
 TBitmapHandle TWin32Graphics::CreateBitmapHandle(std::int32_t width, std::int32_t height) {

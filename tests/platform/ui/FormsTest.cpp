@@ -295,10 +295,12 @@ TEST_F(FormsTest, HelpGoesToTheViewerOwnedByTheMainForm) {
   EXPECT_FALSE(Application().HelpCommand(3, 0));
   TSampleForm* form = Application().CreateForm<TSampleForm>();
   Application().SetHelpFile("quietpane_g.hlp");
+  Application().SetHelpTitle("Hilfe");
   EXPECT_TRUE(Application().HelpCommand(3, 0));
   ASSERT_EQ(HeadlessHelpViewer().Requests().size(), 1u);
   EXPECT_EQ(HeadlessHelpViewer().Requests()[0].Owner, form->Handle());
   EXPECT_EQ(HeadlessHelpViewer().Requests()[0].File, "quietpane_g.hlp");
+  EXPECT_EQ(HeadlessHelpViewer().Requests()[0].Title, "Hilfe");
   EXPECT_EQ(HeadlessHelpViewer().Requests()[0].Command, 3u);
   delete form;
   EXPECT_EQ(Application().MainForm(), nullptr);
