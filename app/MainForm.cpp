@@ -85,6 +85,8 @@ void TMainForm::Beenden1Click(TObject*) {
 }
 
 void TMainForm::Information1Click(TObject*) {
+  // The box opens on the monitor whose notification area the user is at.
+  AboutBox->SetMonitorPoint(TrayIcon1->MenuPoint());
   AboutBox->ShowModal();
 }
 

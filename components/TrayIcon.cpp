@@ -167,6 +167,7 @@ void TTrayIcon::WndProc(TMessage& message) {
 }
 
 void TTrayIcon::PopUpAt(TPoint at) {
+  menuPoint_ = at;
   if (PopupMenu != nullptr) {
     // The menu closes when the user clicks elsewhere only if the program is in front.
     Windowing().SetForeground(Application().Handle());

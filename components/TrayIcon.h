@@ -55,6 +55,8 @@ class TTrayIcon : public TComponent {
   // The record as it was last filled, and the hidden window the shell reports to.
   const TNotifyIconData& IconData() const { return FIconData; }
   TWindowHandle WindowHandle() const { return FWindowHandle; }
+  // Where the icon's menu last opened (at the icon, or where the user clicked); (0, 0) before.
+  TPoint MenuPoint() const { return menuPoint_; }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -72,6 +74,7 @@ class TTrayIcon : public TComponent {
   std::unique_ptr<TIcon> icon_;
   std::string toolTip_;
   TWindowHandle FWindowHandle = 0;
+  TPoint menuPoint_;
   bool active_ = false;
   bool showDesigning_ = false;
   // The shell took the icon in its current protocol.

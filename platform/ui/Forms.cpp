@@ -279,8 +279,9 @@ void TForm::SelectNext(bool forward) {
 
 void TForm::PlaceOnScreen() {
   if (position_ != TPosition::poScreenCenter) return;
-  const TRect screen = Windowing().ScreenRect();
-  SetBounds((screen.Width() - Width()) / 2, (screen.Height() - Height()) / 2, Width(), Height());
+  const TRect area = Windowing().MonitorWorkAreaAt(monitorPoint_.value_or(Windowing().CursorPos()));
+  SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
+            Width(), Height());
 }
 
 }  // namespace qp

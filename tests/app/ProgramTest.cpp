@@ -172,6 +172,26 @@ TEST_F(ProgramTest, InformationShowsTheAboutBoxUntilOk) {
   EXPECT_TRUE(answered);
 }
 
+TEST_F(ProgramTest, TheAboutBoxOpensCentredOnTheWorkAreaOfTheMonitorOfTheIcon) {
+  // A second monitor right of the primary one, higher up, with its taskbar at the bottom.
+  const TRect second{1024, -200, 2944, 880};
+  const TRect secondWorkArea{1024, -200, 2944, 840};
+  HeadlessWindowing().SetMonitors(
+      {{THeadlessWindowing::kScreenRect, {0, 0, 1024, 728}}, {second, secondWorkArea}});
+  // The mouse has gone back to the primary monitor; the box follows the icon all the same.
+  HeadlessWindowing().MoveCursor({10, 10});
+  Run({
+      [] {
+        ChooseFromMenu("Information", {2900, 860});
+      },
+      [&] {
+        EXPECT_EQ(AboutBox->Left(), 1024 + (secondWorkArea.Width() - AboutBox->Width()) / 2);
+        EXPECT_EQ(AboutBox->Top(), -200 + (secondWorkArea.Height() - AboutBox->Height()) / 2);
+        ClickOk();
+      },
+  });
+}
+
 TEST_F(ProgramTest, WhileTheAboutBoxIsOpenInformationBringsItToTheFront) {
   Run({
       [] { ChooseFromMenu("Information"); },

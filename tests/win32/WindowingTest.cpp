@@ -250,6 +250,12 @@ TEST(Windowing, ScreenAndCursorPositionsAreTheSystemsOnes) {
             (TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
   SetCursorPos(12, 34);
   EXPECT_EQ(Windowing().CursorPos(), (TPoint{12, 34}));
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const TRect workArea{work.left, work.top, work.right, work.bottom};
+  EXPECT_EQ(Windowing().MonitorWorkAreaAt({12, 34}), workArea);
+  // The one monitor is the nearest to a point beyond it.
+  EXPECT_EQ(Windowing().MonitorWorkAreaAt({-5000, 99999}), workArea);
 }
 
 TEST(Windowing, ErrorsOfAProcedureAreShownAndTheLoopGoesOn) {

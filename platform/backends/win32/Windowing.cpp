@@ -292,6 +292,15 @@ TRect TWin32Windowing::ScreenRect() const {
   return TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+TRect TWin32Windowing::MonitorWorkAreaAt(TPoint point) const {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromPoint(POINT{point.X, point.Y}, MONITOR_DEFAULTTONEAREST), &info))
+    return ScreenRect();
+  const RECT& work = info.rcWork;
+  return TRect{work.left, work.top, work.right, work.bottom};
+}
+
 TWindowing& Windowing() {
   static TWin32Windowing windowing;
   return windowing;

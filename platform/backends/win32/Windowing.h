@@ -45,6 +45,7 @@ class TWin32Windowing final : public TWindowing {
   bool IsKeyDown(std::uintptr_t key) const override;
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
+  TRect MonitorWorkAreaAt(TPoint point) const override;
 
   // The list box's or combo box's messages; nothing for a window of another class.
   void ClearLines(TWindowHandle window) override;

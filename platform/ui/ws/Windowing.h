@@ -167,6 +167,9 @@ class TWindowing {
   virtual TPoint CursorPos() const = 0;
   // The primary screen in screen coordinates.
   virtual TRect ScreenRect() const = 0;
+  // The work area (without the taskbar and other bars docked at its edges) of the monitor that
+  // shows point, or of the monitor nearest to it, in screen coordinates.
+  virtual TRect MonitorWorkAreaAt(TPoint point) const = 0;
 
   // The lines of a list box or combo box window, and the line chosen in it. Lines are shown in
   // the order they are added, or in alphabetical order in a window made Sorted.
