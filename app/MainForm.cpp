@@ -76,6 +76,8 @@ void TMainForm::TrayIcon1Click(TObject*) {
 }
 
 void TMainForm::FormCreate(TObject*) {
+  // The image drawn for the size the notification area shows, not the form's one small image.
+  TrayIcon1->ShowProgramIcon();
   SetLeft(kOffScreenLeft);
   Windowing().ShowWindowHandle(Handle(), SW_HIDE, true);
 }

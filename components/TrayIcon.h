@@ -45,6 +45,10 @@ class TTrayIcon : public TComponent {
   const std::string& ToolTip() const { return toolTip_; }
   // Keeps the first 62 characters.
   void SetToolTip(const std::string& toolTip);
+  // Shows the program's own icon instead of Icon, in the image made for the size the
+  // notification area shows now (again when the shell restarts); Icon stays for a program
+  // that carries none.
+  void ShowProgramIcon();
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -66,6 +70,10 @@ class TTrayIcon : public TComponent {
   bool AddIcon();
   bool ModifyIcon();
   bool DeleteIcon();
+  // The handle the record shows: the program's icon when asked for, else Icon's.
+  TIconHandle ShownIconHandle() const;
+  void LoadProgramIcon();
+  void ReleaseProgramIcon();
   void WndProc(TMessage& message);
   // Opens the popup menu at a screen point, then raises OnRightClick with that point.
   void PopUpAt(TPoint at);
@@ -75,6 +83,8 @@ class TTrayIcon : public TComponent {
   std::string toolTip_;
   TWindowHandle FWindowHandle = 0;
   TPoint menuPoint_;
+  bool showsProgramIcon_ = false;
+  TIconHandle programIcon_ = 0;
   bool active_ = false;
   bool showDesigning_ = false;
   // The shell took the icon in its current protocol.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/headless/Graphics.h"
 #include "platform/system/IniFile.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
@@ -41,13 +42,15 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSightOrActive) {
   for (TForm* form : {static_cast<TForm*>(MainForm), static_cast<TForm*>(AboutBox)})
     EXPECT_EQ(HeadlessWindowing().Lookup(form->Handle())->Params.Owner, application.Handle());
 
-  // The icon went in at once, empty, and was completed as the form was read.
+  // The icon went in at once, empty, was completed as the form was read, and then shows the
+  // program's icon in the small size.
   ASSERT_NE(MainForm->TrayIcon1, nullptr);
-  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY}));
+  EXPECT_EQ(ShellMessages(),
+            (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY, NIM_MODIFY}));
   const TNotifyIconData* shown = HeadlessShell().Icon(MainForm->TrayIcon1->WindowHandle(), 0);
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->szTip, "Quietpane");
-  EXPECT_NE(shown->hIcon, 0u);
+  EXPECT_EQ(HeadlessGraphics().ProgramIconSize(shown->hIcon), TIconSize::Small);
   EXPECT_EQ(MainForm->TrayIcon1->Icon()->Width(), 16);
   EXPECT_EQ(MainForm->TrayIcon1->PopupMenu, MainForm->PopupMenu1);
 
@@ -61,8 +64,8 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSightOrActive) {
     EXPECT_EQ(Windowing().ActiveWindow(), 0u);
     EXPECT_EQ(Windowing().FocusedWindow(), 0u);
     EXPECT_EQ(HeadlessWindowing().Foreground(), 0u);
-    EXPECT_EQ(ShellMessages(),
-              (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY, NIM_MODIFY}));
+    EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY,
+                                                           NIM_MODIFY, NIM_MODIFY}));
     return false;
   });
   RunQuietpaneLoop();
