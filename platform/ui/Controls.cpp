@@ -328,6 +328,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 void TWinControl::CreateWnd() {
+  if (!ownWindowClass_) Windowing().SetControlFont(handle_, ShownFont());
   for (TControl* control : controls_) {
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->Handle();
   }
@@ -345,6 +346,24 @@ void TWinControl::BoundsChanged() {
 
 void TWinControl::TextChanged() {
   if (handle_ != 0) Windowing().SetWindowCaption(handle_, Text());
+}
+
+void TWinControl::FontChanged() {
+  ApplyFonts();
+}
+
+const TFontData& TWinControl::ShownFont() const {
+  static const TFontData kDefault;
+  if (Font()->Data() != kDefault || Parent() == nullptr) return Font()->Data();
+  return Parent()->ShownFont();
+}
+
+void TWinControl::ApplyFonts() {
+  if (handle_ == 0) return;
+  if (!ownWindowClass_) Windowing().SetControlFont(handle_, ShownFont());
+  for (TControl* control : controls_) {
+    if (auto* child = dynamic_cast<TWinControl*>(control)) child->ApplyFonts();
+  }
 }
 
 void TWinControl::InsertControl(TControl* control) {

@@ -165,6 +165,10 @@ void THeadlessWindowing::SetWindowCaption(TWindowHandle window, const std::strin
   if (Window* found = Find(window)) found->Params.Caption = caption;
 }
 
+void THeadlessWindowing::SetControlFont(TWindowHandle window, const TFontData& font) {
+  if (Window* found = Find(window)) found->Font = font;
+}
+
 std::string THeadlessWindowing::WindowCaption(TWindowHandle window) const {
   const Window* found = Lookup(window);
   return found != nullptr ? found->Params.Caption : std::string();

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ui/Font.h"
 #include "platform/ui/ws/Windowing.h"
 
 namespace qp {
@@ -45,6 +46,8 @@ class THeadlessWindowing final : public TWindowing {
     // A radio button's mark, and whether a push button is drawn as its dialog's default.
     bool Checked = false;
     bool DefaultButton = false;
+    // The font the window was last told to draw in; none until then.
+    std::optional<TFontData> Font;
   };
 
   enum class TDelivery { Posted, Sent };
@@ -109,6 +112,7 @@ class THeadlessWindowing final : public TWindowing {
   bool IsWindowShown(TWindowHandle window) const override;
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
+  void SetControlFont(TWindowHandle window, const TFontData& font) override;
   std::string WindowCaption(TWindowHandle window) const override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
   bool IsWindowEnabled(TWindowHandle window) const override;

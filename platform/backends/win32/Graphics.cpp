@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/backends/win32/Fonts.h"
 #include "platform/os/win32/WideText.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/IconFile.h"
@@ -28,18 +29,6 @@ COLORREF ColorRef(TColor color) {
 
 RECT NativeRect(const TRect& rect) {
   return {rect.Left, rect.Top, rect.Right, rect.Bottom};
-}
-
-BYTE PitchFlags(TFontPitch pitch) {
-  switch (pitch) {
-    case fpVariable:
-      return VARIABLE_PITCH;
-    case fpFixed:
-      return FIXED_PITCH;
-    case fpDefault:
-      break;
-  }
-  return DEFAULT_PITCH;
 }
 
 // The program's icon resource.
@@ -69,19 +58,7 @@ HICON LoadProgramIcon(TIconSize size) {
 // A GDI font made from a font description, selected into a device context while it lives.
 class TSelectedFont {
  public:
-  TSelectedFont(HDC dc, const TFont& font) : dc_(dc) {
-    LOGFONTW description{};
-    description.lfHeight = font.Height();
-    description.lfWeight = font.Style().Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-    description.lfItalic = font.Style().Contains(fsItalic);
-    description.lfUnderline = font.Style().Contains(fsUnderline);
-    description.lfStrikeOut = font.Style().Contains(fsStrikeOut);
-    description.lfCharSet = static_cast<BYTE>(font.Charset());
-    description.lfPitchAndFamily = PitchFlags(font.Pitch());
-    const std::wstring name = ToWide(font.Name());
-    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), LF_FACESIZE - 1),
-                description.lfFaceName);
-    font_ = CreateFontIndirectW(&description);
+  TSelectedFont(HDC dc, const TFont& font) : dc_(dc), font_(CreateFontOf(font.Data())) {
     previous_ = SelectObject(dc_, font_);
   }
   ~TSelectedFont() {

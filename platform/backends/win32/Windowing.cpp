@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/backends/win32/Fonts.h"
 #include "platform/backends/win32/TranslatedParams.h"
 #include "platform/backends/win32/WindowStyles.h"
 #include "platform/os/win32/WideText.h"
@@ -35,6 +37,17 @@ using TBindings = std::unordered_map<HWND, std::shared_ptr<const TBinding>>;
 TBindings& Bindings() {
   static TBindings bindings;
   return bindings;
+}
+
+struct TFontDeleter {
+  void operator()(HFONT font) const { DeleteObject(font); }
+};
+using TOwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, TFontDeleter>;
+
+// The fonts made for the controls' windows, freed when a window gets another or goes.
+std::unordered_map<HWND, TOwnedFont>& ControlFonts() {
+  static std::unordered_map<HWND, TOwnedFont> fonts;
+  return fonts;
 }
 
 std::exception_ptr& PendingException() {
@@ -72,7 +85,10 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   if (found == bindings.end()) return DefWindowProcW(hwnd, msg, wParam, lParam);
   const std::shared_ptr<const TBinding> binding = found->second;
   const LRESULT result = Deliver(*binding, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) bindings.erase(hwnd);
+  if (msg == WM_NCDESTROY) {
+    bindings.erase(hwnd);
+    ControlFonts().erase(hwnd);
+  }
   return result;
 }
 
@@ -219,6 +235,14 @@ void TWin32Windowing::SetWindowBounds(TWindowHandle window, const TRect& bounds)
 
 void TWin32Windowing::SetWindowCaption(TWindowHandle window, const std::string& caption) {
   SetWindowTextW(ToHwnd(window), ToWide(caption).c_str());
+}
+
+void TWin32Windowing::SetControlFont(TWindowHandle window, const TFontData& font) {
+  TOwnedFont made(CreateFontOf(font));
+  if (!made) return;
+  SendMessageW(ToHwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
+  // The window no longer uses the font it had before.
+  ControlFonts()[ToHwnd(window)] = std::move(made);
 }
 
 std::string TWin32Windowing::WindowCaption(TWindowHandle window) const {
