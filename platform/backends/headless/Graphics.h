@@ -64,6 +64,7 @@ class THeadlessGraphics final : public TGraphicsDevice {
   void WriteText(TDeviceContext dc, TPoint at, const std::optional<TRect>& clip, const TFont& font,
                  TColor background, const std::string& text) override;
   void DrawFocusRectangle(TDeviceContext dc, const TRect& rect) override;
+  bool InHighContrast() const override { return highContrast_; }
 
   const std::vector<TDrawing>& Drawings() const { return drawings_; }
   // What was drawn on one device context, a bitmap's for instance, in order.
@@ -78,6 +79,7 @@ class THeadlessGraphics final : public TGraphicsDevice {
   std::optional<TIconSize> ProgramIconSize(TIconHandle icon) const;
   std::size_t LiveIcons() const { return icons_.size() + programIcons_.size(); }
   void SetHasProgramIcon(bool has) { hasProgramIcon_ = has; }
+  void SetHighContrast(bool on) { highContrast_ = on; }
   // The size a live bitmap was made with; 0 by 0 for any other handle.
   TSize BitmapSize(TBitmapHandle bitmap) const;
   std::size_t LiveBitmaps() const { return bitmaps_.size(); }
@@ -94,6 +96,7 @@ class THeadlessGraphics final : public TGraphicsDevice {
   std::map<TIconHandle, std::vector<std::uint8_t>> icons_;
   std::map<TIconHandle, TIconSize> programIcons_;
   bool hasProgramIcon_ = true;
+  bool highContrast_ = false;
   std::map<TBitmapHandle, Bitmap> bitmaps_;
   std::vector<TDrawing> drawings_;
   std::uintptr_t lastHandle_ = 0x1000;

@@ -205,4 +205,11 @@ TGraphicsDevice& GraphicsDevice() {
   return graphics;
 }
 
+bool TWin32Graphics::InHighContrast() const {
+  HIGHCONTRASTW scheme{};
+  scheme.cbSize = sizeof scheme;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof scheme, &scheme, 0) &&
+         (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
 }  // namespace qp

@@ -28,6 +28,7 @@ class TWin32Graphics final : public TGraphicsDevice {
   void WriteText(TDeviceContext dc, TPoint at, const std::optional<TRect>& clip, const TFont& font,
                  TColor background, const std::string& text) override;
   void DrawFocusRectangle(TDeviceContext dc, const TRect& rect) override;
+  bool InHighContrast() const override;
 
  private:
   struct BitmapContext {

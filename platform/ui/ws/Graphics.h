@@ -55,6 +55,10 @@ class TGraphicsDevice {
   // leaves the background as it is). With a clip rectangle nothing is drawn outside it.
   virtual void WriteText(TDeviceContext dc, TPoint at, const std::optional<TRect>& clip,
                          const TFont& font, TColor background, const std::string& text) = 0;
+  // Whether the user has the system in a high-contrast scheme, in which programs draw in the
+  // scheme's colours instead of their own.
+  virtual bool InHighContrast() const = 0;
+
   // The dotted rectangle of the item that has the focus; drawing it twice removes it.
   virtual void DrawFocusRectangle(TDeviceContext dc, const TRect& rect) = 0;
 };

@@ -160,6 +160,22 @@ TEST_F(FormsTest, ShowModalRunsUntilAButtonSetsTheResultAndCentresTheForm) {
   EXPECT_EQ(form->Left(), (screen.Width() - form->Width()) / 2);
 }
 
+TEST_F(FormsTest, AChangeOfTheSystemsColoursOrSettingsRepaintsTheFormAndItsControls) {
+  TComponent owner(nullptr);
+  auto* form = CreateOwnedForm<TSampleForm>(&owner);
+  const TWindowHandle button = static_cast<TButton*>(form->FindComponent("Button1"))->Handle();
+  const auto invalidations = [](TWindowHandle window) {
+    return HeadlessWindowing().Lookup(window)->Invalidations;
+  };
+  for (const std::uint32_t change : {WM_SYSCOLORCHANGE, WM_SETTINGCHANGE}) {
+    const int formBefore = invalidations(form->Handle());
+    const int buttonBefore = invalidations(button);
+    Windowing().SendTo(form->Handle(), change, 0, 0);
+    EXPECT_EQ(invalidations(form->Handle()), formBefore + 1) << change;
+    EXPECT_EQ(invalidations(button), buttonBefore + 1) << change;
+  }
+}
+
 TEST_F(FormsTest, FormsAreOwnedByTheApplicationsWindowSoTheyGetNoTaskbarButton) {
   TComponent owner(nullptr);
   auto* form = CreateOwnedForm<TSampleForm>(&owner);
