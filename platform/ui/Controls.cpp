@@ -71,7 +71,10 @@ const TClass& TControl::ClassInfo() {
   return info;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {}
+TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+  // Also the changes of the font's single properties, as a form or a language switch makes them.
+  font_->SetOwnerNotification([this] { FontChanged(); });
+}
 
 TControl::~TControl() {
   SetParent(nullptr);
@@ -120,7 +123,6 @@ void TControl::SetColor(TColor color) {
 void TControl::SetFont(TFont* font) {
   if (font == nullptr || font == font_.get()) return;
   font_->Assign(*font);
-  FontChanged();
 }
 
 void TControl::SetText(const std::string& text) {

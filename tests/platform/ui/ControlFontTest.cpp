@@ -58,9 +58,12 @@ TEST_F(ControlFontTest, AChangedFontIsToldAgainToEveryWindowThatShowsIt) {
   larger.SetStyle(TFontStyles{fsBold});
   edit_.SetFont(&larger);
   EXPECT_EQ(WindowOf(edit_).Font, larger.Data());
+  // One property of a font, as a language switch changes it by its path ("Font.Name").
+  form_.Font()->SetName("Verdana");
+  EXPECT_EQ(WindowOf(button_).Font, FontData("Verdana", -16));
   // A window made anew is told its font again.
   button_.RecreateWnd();
-  EXPECT_EQ(WindowOf(button_).Font, FontData("Tahoma", -16));
+  EXPECT_EQ(WindowOf(button_).Font, FontData("Verdana", -16));
 }
 
 }  // namespace
