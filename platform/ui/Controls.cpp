@@ -330,7 +330,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 void TWinControl::CreateWnd() {
-  if (!ownWindowClass_) Windowing().SetControlFont(handle_, ShownFont());
+  TellFont();
   for (TControl* control : controls_) {
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->Handle();
   }
@@ -360,9 +360,16 @@ const TFontData& TWinControl::ShownFont() const {
   return Parent()->ShownFont();
 }
 
+void TWinControl::TellFont() {
+  // A window that nothing up its tree declares a font for keeps the system's own, as a
+  // designing combo box relies on: told a font it resizes itself, and is made anew at that size.
+  static const TFontData kDefault;
+  if (!ownWindowClass_ && ShownFont() != kDefault) Windowing().SetControlFont(handle_, ShownFont());
+}
+
 void TWinControl::ApplyFonts() {
   if (handle_ == 0) return;
-  if (!ownWindowClass_) Windowing().SetControlFont(handle_, ShownFont());
+  TellFont();
   for (TControl* control : controls_) {
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->ApplyFonts();
   }

@@ -181,6 +181,8 @@ class TWinControl : public TControl {
   // The font the control's text is drawn in: its own when it declares one (its Font differs
   // from the default), else its parent's.
   const TFontData& ShownFont() const;
+  // Tells a system control's window its font, when the control or its parents declare one.
+  void TellFont();
   // Tells the windows of this control and of the windowed controls inside it their fonts.
   void ApplyFonts();
 
