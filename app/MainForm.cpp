@@ -23,6 +23,17 @@ constexpr std::int32_t kOffScreenLeft = -5000;
 constexpr const char* kGerman = "Deutsch";
 constexpr const char* kEnglish = "Englisch";
 
+// The help of each language, in its file and under its caption.
+struct THelpOfLanguage {
+  const char* Language;
+  const char* File;
+  const char* Title;
+};
+constexpr THelpOfLanguage kHelps[] = {
+    {kGerman, "QUIETPANE_G.HLP", kGermanHelpTitle},
+    {kEnglish, "QUIETPANE_E.HLP", "Quietpane \xE2\x80\x93 Help"},
+};
+
 }  // namespace
 
 TMainForm* MainForm = nullptr;
@@ -65,6 +76,8 @@ void TMainForm::TrayIcon1Click(TObject*) {
 }
 
 void TMainForm::FormCreate(TObject*) {
+  // The image drawn for the size the notification area shows, not the form's one small image.
+  TrayIcon1->ShowProgramIcon();
   SetLeft(kOffScreenLeft);
   Windowing().ShowWindowHandle(Handle(), SW_HIDE, true);
 }
@@ -74,6 +87,8 @@ void TMainForm::Beenden1Click(TObject*) {
 }
 
 void TMainForm::Information1Click(TObject*) {
+  // The box opens on the monitor whose notification area the user is at.
+  AboutBox->SetMonitorPoint(TrayIcon1->MenuPoint());
   AboutBox->ShowModal();
 }
 
@@ -85,10 +100,13 @@ void TMainForm::Verbonix1Translated(TObject*, std::string languageName, bool /*s
   // Even a switch that failed is remembered; the help follows what the file holds afterwards,
   // which is the previous choice when the file could not be written.
   SettingsIni->WriteString(kSettingsSection, kLanguageKey, languageName);
-  if (SettingsIni->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage) == kGerman)
-    Application().SetHelpFile(ProgramDir() + "QUIETPANE_G.HLP");
-  if (SettingsIni->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage) == kEnglish)
-    Application().SetHelpFile(ProgramDir() + "QUIETPANE_E.HLP");
+  const std::string remembered =
+      SettingsIni->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage);
+  for (const THelpOfLanguage& help : kHelps) {
+    if (remembered != help.Language) continue;
+    Application().SetHelpFile(ProgramDir() + help.File);
+    Application().SetHelpTitle(help.Title);
+  }
 }
 
 }  // namespace qp

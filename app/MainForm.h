@@ -11,6 +11,9 @@ class TPopupMenu;
 class TTrayIcon;
 class TVerbonix;
 
+// The help viewer's caption while the program speaks German, as it does until told otherwise.
+inline constexpr const char* kGermanHelpTitle = "Quietpane \xE2\x80\x93 Hilfe";
+
 // The program's hidden main form: it owns the notification-area icon and its popup menu, and
 // every command of the program is one of its handlers.
 class TMainForm : public TForm {

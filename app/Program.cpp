@@ -46,6 +46,7 @@ void StartQuietpane() {
   application.Initialize();
   application.SetTitle("Quietpane");
   application.SetHelpFile("quietpane_g.hlp");
+  application.SetHelpTitle(kGermanHelpTitle);
   // Shown, even off the screen, the main form would take the keyboard from the user's window.
   application.SetShowMainForm(false);
   MainForm = application.CreateForm<TMainForm>();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/Describe.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ws/Graphics.h"
 #include "platform/ui/ws/Windowing.h"
 
 namespace qp {
@@ -59,6 +61,7 @@ TTrayIcon::TTrayIcon(TComponent* owner)
 TTrayIcon::~TTrayIcon() {
   if ((!IsDesigning() && active_) || (IsDesigning() && showDesigning_)) DeleteIcon();
   icon_.reset();
+  ReleaseProgramIcon();
   Windowing().DestroyWindowHandle(FWindowHandle);
 }
 
@@ -98,6 +101,25 @@ void TTrayIcon::SetToolTip(const std::string& toolTip) {
   ModifyIcon();
 }
 
+void TTrayIcon::ShowProgramIcon() {
+  showsProgramIcon_ = true;
+  LoadProgramIcon();
+  ModifyIcon();
+}
+
+void TTrayIcon::LoadProgramIcon() {
+  ReleaseProgramIcon();
+  programIcon_ = GraphicsDevice().ProgramIconHandle(TIconSize::Small);
+}
+
+void TTrayIcon::ReleaseProgramIcon() {
+  if (programIcon_ != 0) GraphicsDevice().DestroyIconHandle(std::exchange(programIcon_, 0));
+}
+
+TIconHandle TTrayIcon::ShownIconHandle() const {
+  return programIcon_ != 0 ? programIcon_ : icon_->Handle();
+}
+
 void TTrayIcon::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   // The menu may go before the icon; a right click must never reach a freed menu.
@@ -110,7 +132,7 @@ void TTrayIcon::FillIconData() {
   FIconData.uID = 0;
   FIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
   FIconData.uCallbackMessage = WM_TRAYNOTIFY;
-  FIconData.hIcon = icon_->Handle();
+  FIconData.hIcon = ShownIconHandle();
   std::fill(std::begin(FIconData.szTip), std::end(FIconData.szTip), '\0');
   std::copy(toolTip_.begin(), toolTip_.end(), FIconData.szTip);
 }
@@ -161,7 +183,9 @@ void TTrayIcon::WndProc(TMessage& message) {
     // the icon leaves the notification area now.
     SetActive(false);
   } else if (IsTaskbarCreated(message.Msg)) {
-    // A restarted shell has forgotten every icon; a running icon enters it again.
+    // A restarted shell has forgotten every icon; a running icon enters it again, at the size
+    // the shell now shows.
+    if (showsProgramIcon_) LoadProgramIcon();
     if (active_ && !IsDesigning()) AddIcon();
   } else {
     message.Result = Windowing().DefaultHandling(FWindowHandle, message);
@@ -169,6 +193,7 @@ void TTrayIcon::WndProc(TMessage& message) {
 }
 
 void TTrayIcon::PopUpAt(TPoint at) {
+  menuPoint_ = at;
   if (PopupMenu != nullptr) {
     // The menu closes when the user clicks elsewhere only if the program is in front.
     Windowing().SetForeground(Application().Handle());

@@ -45,6 +45,10 @@ class TTrayIcon : public TComponent {
   const std::string& ToolTip() const { return toolTip_; }
   // Keeps the first 62 characters.
   void SetToolTip(const std::string& toolTip);
+  // Shows the program's own icon instead of Icon, in the image made for the size the
+  // notification area shows now (again when the shell restarts); Icon stays for a program
+  // that carries none.
+  void ShowProgramIcon();
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -55,6 +59,8 @@ class TTrayIcon : public TComponent {
   // The record as it was last filled, and the hidden window the shell reports to.
   const TNotifyIconData& IconData() const { return FIconData; }
   TWindowHandle WindowHandle() const { return FWindowHandle; }
+  // Where the icon's menu last opened (at the icon, or where the user clicked); (0, 0) before.
+  TPoint MenuPoint() const { return menuPoint_; }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -64,6 +70,10 @@ class TTrayIcon : public TComponent {
   bool AddIcon();
   bool ModifyIcon();
   bool DeleteIcon();
+  // The handle the record shows: the program's icon when asked for, else Icon's.
+  TIconHandle ShownIconHandle() const;
+  void LoadProgramIcon();
+  void ReleaseProgramIcon();
   void WndProc(TMessage& message);
   // Opens the popup menu at a screen point, then raises OnRightClick with that point.
   void PopUpAt(TPoint at);
@@ -72,6 +82,9 @@ class TTrayIcon : public TComponent {
   std::unique_ptr<TIcon> icon_;
   std::string toolTip_;
   TWindowHandle FWindowHandle = 0;
+  TPoint menuPoint_;
+  bool showsProgramIcon_ = false;
+  TIconHandle programIcon_ = 0;
   bool active_ = false;
   bool showDesigning_ = false;
   // The shell took the icon in its current protocol.

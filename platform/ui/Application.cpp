@@ -47,7 +47,7 @@ void TApplication::SetTitle(const std::string& title) {
 bool TApplication::HelpCommand(std::uint32_t command, std::uintptr_t data) {
   if (helpFile_.empty()) return false;
   const TWindowHandle owner = mainForm_ != nullptr ? mainForm_->Handle() : Handle();
-  return HelpViewer().OpenHelp(owner, helpFile_, command, data);
+  return HelpViewer().OpenHelp(owner, helpFile_, helpTitle_, command, data);
 }
 
 int TApplication::Run() {

@@ -30,6 +30,9 @@ class TApplication : public TComponent {
   void SetTitle(const std::string& title);
   const std::string& HelpFile() const { return helpFile_; }
   void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
+  // The caption of the help viewer's window; empty shows the help file's name.
+  const std::string& HelpTitle() const { return helpTitle_; }
+  void SetHelpTitle(const std::string& helpTitle) { helpTitle_ = helpTitle; }
   // Opens the help file at command/data, owned by the main form's window; false without a help
   // file or when the viewer cannot open it.
   bool HelpCommand(std::uint32_t command, std::uintptr_t data);
@@ -73,6 +76,7 @@ class TApplication : public TComponent {
   TWindowHandle handle_ = 0;
   std::string title_;
   std::string helpFile_;
+  std::string helpTitle_;
   TForm* mainForm_ = nullptr;
   bool showMainForm_ = true;
   bool terminated_ = false;

@@ -71,7 +71,10 @@ const TClass& TControl::ClassInfo() {
   return info;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {}
+TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+  // Also the changes of the font's single properties, as a form or a language switch makes them.
+  font_->SetOwnerNotification([this] { FontChanged(); });
+}
 
 TControl::~TControl() {
   SetParent(nullptr);
@@ -120,7 +123,6 @@ void TControl::SetColor(TColor color) {
 void TControl::SetFont(TFont* font) {
   if (font == nullptr || font == font_.get()) return;
   font_->Assign(*font);
-  FontChanged();
 }
 
 void TControl::SetText(const std::string& text) {
@@ -328,6 +330,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 void TWinControl::CreateWnd() {
+  TellFont();
   for (TControl* control : controls_) {
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->Handle();
   }
@@ -345,6 +348,31 @@ void TWinControl::BoundsChanged() {
 
 void TWinControl::TextChanged() {
   if (handle_ != 0) Windowing().SetWindowCaption(handle_, Text());
+}
+
+void TWinControl::FontChanged() {
+  ApplyFonts();
+}
+
+const TFontData& TWinControl::ShownFont() const {
+  static const TFontData kDefault;
+  if (Font()->Data() != kDefault || Parent() == nullptr) return Font()->Data();
+  return Parent()->ShownFont();
+}
+
+void TWinControl::TellFont() {
+  // A window that nothing up its tree declares a font for keeps the system's own, as a
+  // designing combo box relies on: told a font it resizes itself, and is made anew at that size.
+  static const TFontData kDefault;
+  if (!ownWindowClass_ && ShownFont() != kDefault) Windowing().SetControlFont(handle_, ShownFont());
+}
+
+void TWinControl::ApplyFonts() {
+  if (handle_ == 0) return;
+  TellFont();
+  for (TControl* control : controls_) {
+    if (auto* child = dynamic_cast<TWinControl*>(control)) child->ApplyFonts();
+  }
 }
 
 void TWinControl::InsertControl(TControl* control) {

@@ -161,6 +161,7 @@ class TWinControl : public TControl {
   void DefaultHandler(TMessage& message) override;
   void BoundsChanged() override;
   void TextChanged() override;
+  void FontChanged() override;
   // The bounds the control's window is created and kept with.
   virtual TRect WindowBounds() const { return BoundsRect(); }
   // The edge of a field the user types or chooses in: sunken with Ctl3D, a line without.
@@ -177,6 +178,13 @@ class TWinControl : public TControl {
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   TWinControl* ControlOfWindow(TWindowHandle window) const;
+  // The font the control's text is drawn in: its own when it declares one (its Font differs
+  // from the default), else its parent's.
+  const TFontData& ShownFont() const;
+  // Tells a system control's window its font, when the control or its parents declare one.
+  void TellFont();
+  // Tells the windows of this control and of the windowed controls inside it their fonts.
+  void ApplyFonts();
 
   TWindowHandle handle_ = 0;
   // Standard control classes paint themselves.

@@ -58,7 +58,7 @@ template <class T>
 void TFont::Change(T& field, const T& value) {
   if (field == value) return;
   field = value;
-  OnChange(this);
+  Changed();
 }
 
 void TFont::SetCharset(std::int32_t charset) {
@@ -101,7 +101,12 @@ void TFont::Assign(const TPersistent& source) {
   }
   if (data_ == font->data_) return;
   data_ = font->data_;
+  Changed();
+}
+
+void TFont::Changed() {
   OnChange(this);
+  if (ownerNotification_) ownerNotification_();
 }
 
 }  // namespace qp

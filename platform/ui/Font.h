@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Colors.h"
 #include "platform/core/Event.h"
@@ -62,12 +64,19 @@ class TFont : public TPersistent {
 
   // Raised with the font as sender after every change of its description.
   TNotifyEvent OnChange;
+  // Called after every change too, for the control whose font this is; copies do not take it.
+  void SetOwnerNotification(std::function<void()> notify) {
+    ownerNotification_ = std::move(notify);
+  }
 
  private:
   template <class T>
   void Change(T& field, const T& value);
 
+  void Changed();
+
   TFontData data_;
+  std::function<void()> ownerNotification_;
 };
 
 }  // namespace qp

@@ -15,6 +15,14 @@
 namespace qp {
 namespace {
 
+void InvalidateWithControls(TWinControl& control) {
+  control.Invalidate();
+  for (int i = 0; i < control.ControlCount(); ++i) {
+    if (auto* child = dynamic_cast<TWinControl*>(control.Controls(i)))
+      InvalidateWithControls(*child);
+  }
+}
+
 // While a form is modal, the program's other windows that the user could reach take no input:
 // the shown and enabled top-level windows of the thread are disabled, and enabled again when the
 // modal loop ends.
@@ -183,6 +191,11 @@ void TForm::WndProc(TMessage& message) {
       // out.
       Close();
       return;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // A high-contrast scheme may have come or gone: everything is drawn in its new colours.
+      InvalidateWithControls(*this);
+      break;
     case WM_SETFOCUS: {
       const std::vector<TWinControl*> stops = TabStops();
       if (!stops.empty()) {
@@ -279,8 +292,9 @@ void TForm::SelectNext(bool forward) {
 
 void TForm::PlaceOnScreen() {
   if (position_ != TPosition::poScreenCenter) return;
-  const TRect screen = Windowing().ScreenRect();
-  SetBounds((screen.Width() - Width()) / 2, (screen.Height() - Height()) / 2, Width(), Height());
+  const TRect area = Windowing().MonitorWorkAreaAt(monitorPoint_.value_or(Windowing().CursorPos()));
+  SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
+            Width(), Height());
 }
 
 }  // namespace qp

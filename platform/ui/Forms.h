@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Set.h"
@@ -46,6 +47,9 @@ class TForm : public TWinControl {
   void SetBorderIcons(TBorderIcons icons);
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
+  // A poScreenCenter form opens centred on the work area of the monitor that shows this point:
+  // where the user asked for it. Until one is set, where the mouse is.
+  void SetMonitorPoint(TPoint point) { monitorPoint_ = point; }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -97,6 +101,7 @@ class TForm : public TWinControl {
   TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize,
                             TBorderIcon::biMaximize};
   TPosition position_ = TPosition::poDesigned;
+  std::optional<TPoint> monitorPoint_;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool tornDown_ = false;

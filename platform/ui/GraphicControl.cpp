@@ -2,6 +2,8 @@
 
 #include "platform/core/Describe.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/SchemeColors.h"
 
 namespace qp {
 
@@ -18,8 +20,9 @@ TGraphicControl::~TGraphicControl() = default;
 void TGraphicControl::PaintTo(TDeviceContext dc) {
   if (!Visible()) return;
   canvas_->SetFont(Font());
+  UseShownTextColor(*canvas_->Font());
   canvas_->Brush()->SetStyle(bsSolid);
-  canvas_->Brush()->SetColor(Color());
+  canvas_->Brush()->SetColor(ShownBackgroundColor(Color()));
   canvas_->SetHandle(dc);
   try {
     Paint();

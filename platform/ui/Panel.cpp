@@ -4,6 +4,7 @@
 
 #include "platform/core/Describe.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/SchemeColors.h"
 #include "platform/ui/ws/Graphics.h"
 
 namespace qp {
@@ -69,13 +70,16 @@ void TPanel::SetBevelWidth(std::int32_t width) {
 
 void TPanel::PaintWindow(TDeviceContext dc) {
   TRect rect{0, 0, Width(), Height()};
-  GraphicsDevice().FillRectangle(dc, rect, Color());
+  GraphicsDevice().FillRectangle(dc, rect, ShownBackgroundColor(Color()));
   DrawBevel(dc, rect, bevelOuter_, bevelWidth_);
   DrawBevel(dc, rect, bevelInner_, bevelWidth_);
   if (!Caption().empty()) {
-    const TSize size = GraphicsDevice().MeasureText(dc, *Font(), Caption());
+    TFont font;
+    font.Assign(*Font());
+    UseShownTextColor(font);
+    const TSize size = GraphicsDevice().MeasureText(dc, font, Caption());
     const TPoint at{(Width() - size.cx) / 2, (Height() - size.cy) / 2};
-    GraphicsDevice().WriteText(dc, at, rect, *Font(), clNone, Caption());
+    GraphicsDevice().WriteText(dc, at, rect, font, clNone, Caption());
   }
   TWinControl::PaintWindow(dc);
 }

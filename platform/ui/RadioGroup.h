@@ -41,7 +41,10 @@ class TRadioGroup : public TWinControl {
 
  protected:
   void BoundsChanged() override;
-  void FontChanged() override { ArrangeButtons(); }
+  void FontChanged() override {
+    TWinControl::FontChanged();
+    ArrangeButtons();
+  }
 
  private:
   void ItemsChanged();

@@ -66,6 +66,7 @@ TEST_F(LanguageMemoryTest, AStartWithEnglishSavedComesUpInEnglishWithTheEnglishH
   EXPECT_EQ(MenuCaptions(), kEnglishMenu);
   EXPECT_EQ(SavedLanguage(), "Englisch");
   EXPECT_EQ(Application().HelpFile(), ProgramDir() + "QUIETPANE_E.HLP");
+  EXPECT_EQ(Application().HelpTitle(), "Quietpane \xE2\x80\x93 Help");
   // The about box follows once its engine gets the message; it has no texts of its own.
   Application().ProcessMessages();
   EXPECT_EQ(AboutBox->Verbonix1->CurrentLanguage(), "Englisch");
@@ -98,6 +99,7 @@ TEST_F(LanguageMemoryTest, PickingALanguageInTheSubmenuSwitchesEveryFormAndIsRem
         EXPECT_EQ(MenuCaptions(), kGermanMenu);
         EXPECT_EQ(SavedLanguage(), "Deutsch");
         EXPECT_EQ(Application().HelpFile(), ProgramDir() + "QUIETPANE_G.HLP");
+        EXPECT_EQ(Application().HelpTitle(), "Quietpane \xE2\x80\x93 Hilfe");
         EXPECT_EQ(AboutBox->Verbonix1->CurrentLanguage(), "Deutsch");
       },
   });

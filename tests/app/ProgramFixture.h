@@ -84,11 +84,11 @@ class ProgramTest : public ::testing::Test {
       Notify(action, at);
   }
 
-  // A right click on the icon, answered by choosing the item of that caption.
-  static void ChooseFromMenu(const std::string& caption) {
+  // A right click on the icon at a point, answered by choosing the item of that caption.
+  static void ChooseFromMenu(const std::string& caption, TPoint at = {}) {
     HeadlessMenuService().SetChooser(
         [caption](const TMenuItem& root, TPoint) { return FindByCaption(root, caption); });
-    RightClick();
+    RightClick(at);
   }
 
   // The button control tells its parent of the click, as the system does.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/headless/Graphics.h"
 #include "platform/system/IniFile.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Icon.h"
@@ -41,13 +42,15 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSightOrActive) {
   for (TForm* form : {static_cast<TForm*>(MainForm), static_cast<TForm*>(AboutBox)})
     EXPECT_EQ(HeadlessWindowing().Lookup(form->Handle())->Params.Owner, application.Handle());
 
-  // The icon went in at once, empty, and was completed as the form was read.
+  // The icon went in at once, empty, was completed as the form was read, and then shows the
+  // program's icon in the small size.
   ASSERT_NE(MainForm->TrayIcon1, nullptr);
-  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY}));
+  EXPECT_EQ(ShellMessages(),
+            (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY, NIM_MODIFY}));
   const TNotifyIconData* shown = HeadlessShell().Icon(MainForm->TrayIcon1->WindowHandle(), 0);
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->szTip, "Quietpane");
-  EXPECT_NE(shown->hIcon, 0u);
+  EXPECT_EQ(HeadlessGraphics().ProgramIconSize(shown->hIcon), TIconSize::Small);
   EXPECT_EQ(MainForm->TrayIcon1->Icon()->Width(), 16);
   EXPECT_EQ(MainForm->TrayIcon1->PopupMenu, MainForm->PopupMenu1);
 
@@ -61,8 +64,8 @@ TEST_F(ProgramTest, StartsWithTheIconAndNoWindowInSightOrActive) {
     EXPECT_EQ(Windowing().ActiveWindow(), 0u);
     EXPECT_EQ(Windowing().FocusedWindow(), 0u);
     EXPECT_EQ(HeadlessWindowing().Foreground(), 0u);
-    EXPECT_EQ(ShellMessages(),
-              (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY, NIM_MODIFY}));
+    EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY,
+                                                           NIM_MODIFY, NIM_MODIFY}));
     return false;
   });
   RunQuietpaneLoop();
@@ -170,6 +173,26 @@ TEST_F(ProgramTest, InformationShowsTheAboutBoxUntilOk) {
       },
   });
   EXPECT_TRUE(answered);
+}
+
+TEST_F(ProgramTest, TheAboutBoxOpensCentredOnTheWorkAreaOfTheMonitorOfTheIcon) {
+  // A second monitor right of the primary one, higher up, with its taskbar at the bottom.
+  const TRect second{1024, -200, 2944, 880};
+  const TRect secondWorkArea{1024, -200, 2944, 840};
+  HeadlessWindowing().SetMonitors(
+      {{THeadlessWindowing::kScreenRect, {0, 0, 1024, 728}}, {second, secondWorkArea}});
+  // The mouse has gone back to the primary monitor; the box follows the icon all the same.
+  HeadlessWindowing().MoveCursor({10, 10});
+  Run({
+      [] {
+        ChooseFromMenu("Information", {2900, 860});
+      },
+      [&] {
+        EXPECT_EQ(AboutBox->Left(), 1024 + (secondWorkArea.Width() - AboutBox->Width()) / 2);
+        EXPECT_EQ(AboutBox->Top(), -200 + (secondWorkArea.Height() - AboutBox->Height()) / 2);
+        ClickOk();
+      },
+  });
 }
 
 TEST_F(ProgramTest, WhileTheAboutBoxIsOpenInformationBringsItToTheFront) {
@@ -356,9 +379,10 @@ TEST_F(ProgramTest, HelpContentsOpensTheGermanHelpFileOwnedByTheMainForm) {
     mainWindow = MainForm->Handle();
     ChooseFromMenu("Hilfe-Inhalt");
   }});
-  EXPECT_EQ(HeadlessHelpViewer().Requests(),
-            (std::vector<THeadlessHelpViewer::Request>{
-                {mainWindow, "quietpane_g.hlp", HELP_CONTENTS, 0}}));
+  EXPECT_EQ(
+      HeadlessHelpViewer().Requests(),
+      (std::vector<THeadlessHelpViewer::Request>{
+          {mainWindow, "quietpane_g.hlp", "Quietpane \xE2\x80\x93 Hilfe", HELP_CONTENTS, 0}}));
 }
 
 TEST_F(ProgramTest, QuittingEndsTheLoopWithZeroAndRemovesTheIcon) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/headless/Graphics.h"
 #include "platform/backends/headless/Menus.h"
 #include "platform/backends/headless/Shell.h"
 #include "platform/backends/headless/Windowing.h"
@@ -324,6 +325,39 @@ TEST_F(TrayIconTest, ReentersARestartedShell) {
   EXPECT_EQ(HeadlessShell().IconCount(), 1u);
   EXPECT_STREQ(HeadlessShell().Icon(tray->WindowHandle(), 0)->szTip, "back");
   EXPECT_EQ(HeadlessShell().Icon(inactive->WindowHandle(), 0), nullptr);
+}
+
+TEST_F(TrayIconTest, TheProgramsIconShowsInTheSmallSizeTakenAnewWhenTheShellRestarts) {
+  const std::size_t liveBefore = HeadlessGraphics().LiveIcons();
+  auto* tray = new TTrayIcon(&form);
+  std::unique_ptr<TIcon> icon = MakeIcon();
+  tray->SetIcon(icon.get());
+  tray->SetActive(true);
+  tray->ShowProgramIcon();
+  const TIconHandle first = HeadlessShell().Icon(tray->WindowHandle(), 0)->hIcon;
+  EXPECT_EQ(HeadlessGraphics().ProgramIconSize(first), TIconSize::Small);
+
+  // The shell may have come back at another size: the icon it shows is a fresh one.
+  HeadlessShell().Restart();
+  const TIconHandle second = HeadlessShell().Icon(tray->WindowHandle(), 0)->hIcon;
+  EXPECT_EQ(HeadlessGraphics().ProgramIconSize(second), TIconSize::Small);
+  EXPECT_EQ(HeadlessGraphics().ProgramIconSize(first), std::nullopt);
+  EXPECT_EQ(ShellMessages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_SETVERSION, NIM_MODIFY,
+                                                         NIM_ADD, NIM_SETVERSION}));
+  delete tray;
+  EXPECT_EQ(HeadlessGraphics().LiveIcons(), liveBefore);
+}
+
+TEST_F(TrayIconTest, AProgramWithoutIconKeepsShowingTheIconProperty) {
+  HeadlessGraphics().SetHasProgramIcon(false);
+  auto* tray = new TTrayIcon(&form);
+  std::unique_ptr<TIcon> icon = MakeIcon();
+  tray->SetIcon(icon.get());
+  tray->SetActive(true);
+  tray->ShowProgramIcon();
+  EXPECT_EQ(HeadlessShell().Icon(tray->WindowHandle(), 0)->hIcon, tray->Icon()->Handle());
+  EXPECT_NE(tray->Icon()->Handle(), 0u);
+  HeadlessGraphics().SetHasProgramIcon(true);
 }
 
 TEST_F(TrayIconTest, AFailingShellChangesNothing) {

@@ -148,12 +148,12 @@ close_help_viewer() {
 
 open_menu_for_keys
 xdotool key Up Up Up Return
-wait_for "the help viewer with the German help file" help_viewer quietpane_g.hlp
+wait_for "the help viewer with the German help" help_viewer "Quietpane – Hilfe"
 park_pointer
 sleep 1
 shot help.png
-close_help_viewer quietpane_g.hlp
-echo "Hilfe-Inhalt shows the German help file"
+close_help_viewer "Quietpane – Hilfe"
+echo "Hilfe-Inhalt shows the German help under its German title"
 
 # Until a language is picked, Quietpane writes no settings.
 [ ! -e "$settings" ] || fail "Quietpane wrote $settings before a language was picked"
@@ -166,8 +166,8 @@ open_language_submenu "&Language"
 sleep 0.5
 shot popup-menu-english.png
 click_menu_item Help-Contents
-wait_for "the help viewer with the English help file" help_viewer QUIETPANE_E.HLP
-close_help_viewer QUIETPANE_E.HLP
+wait_for "the help viewer with the English help" help_viewer "Quietpane – Help"
+close_help_viewer "Quietpane – Help"
 echo "a click on Englisch in the submenu turns the menu English, is saved and chooses the English help"
 
 open_menu

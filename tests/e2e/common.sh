@@ -171,8 +171,8 @@ pick_language() {
   wait_for "QUIETPANE.INI holding the language $1" saved_language_is "$1"
 }
 
-# The help viewer showing the help file of that name.
-help_viewer() { xdotool search --onlyvisible --name "^${1//./\\.}\$"; }
+# The help viewer captioned with that title.
+help_viewer() { xdotool search --onlyvisible --name "^$1\$"; }
 no_help_viewer() { ! help_viewer "$1"; }
 
 about_box() { xdotool search --onlyvisible --name "^Information$"; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/Font.h"
@@ -66,6 +67,18 @@ TEST(Graphics, IconsShowTheImageNearestTheStandardSize) {
   const SIZE size = IconSize(icon.Handle());
   EXPECT_EQ(size.cx, 32);
   EXPECT_EQ(size.cy, 32);
+}
+
+TEST(Graphics, TheProgramsIconComesAtTheSizesTheSystemShows) {
+  for (const auto& [size, width, height] : {std::tuple{TIconSize::Small, SM_CXSMICON, SM_CYSMICON},
+                                            std::tuple{TIconSize::Large, SM_CXICON, SM_CYICON}}) {
+    const TIconHandle icon = GraphicsDevice().ProgramIconHandle(size);
+    ASSERT_NE(icon, 0u);
+    const SIZE shown = IconSize(icon);
+    EXPECT_EQ(shown.cx, GetSystemMetrics(width));
+    EXPECT_EQ(shown.cy, GetSystemMetrics(height));
+    GraphicsDevice().DestroyIconHandle(icon);
+  }
 }
 
 TEST(Graphics, BitmapsAreFilledWithFixedAndSystemColours) {

@@ -33,8 +33,9 @@ class HelpTest : public ::testing::Test {
 
   static HWND Viewer(const char* caption) { return FindWindowA(nullptr, caption); }
 
-  bool Open(const std::string& file, std::uint32_t command = HELP_CONTENTS) {
-    const bool opened = HelpViewer().OpenHelp(0, file, command, 0);
+  bool Open(const std::string& file, std::uint32_t command = HELP_CONTENTS,
+            const std::string& title = "") {
+    const bool opened = HelpViewer().OpenHelp(0, file, title, command, 0);
     Windowing().ProcessPendingMessages();
     return opened;
   }
@@ -69,6 +70,16 @@ TEST_F(HelpTest, ViewerShowsTheFileReadOnlyCaptionedWithItsName) {
   MapWindowPoints(text, viewer, reinterpret_cast<POINT*>(&textBounds), 2);
   EXPECT_GT(textBounds.right - textBounds.left, client.right / 2);
   EXPECT_GT(textBounds.bottom - textBounds.top, client.bottom / 2);
+}
+
+TEST_F(HelpTest, ViewerTakesTheTitleInAnyScriptAndCarriesTheProgramsIcon) {
+  WriteFile(directory_.Path("Hilfe.txt"), "Text");
+  ASSERT_TRUE(Open(directory_.Path("Hilfe.txt"), HELP_CONTENTS, "Quietpane \xE2\x80\x93 Hilfe"));
+  const HWND viewer = FindWindowW(nullptr, L"Quietpane \u2013 Hilfe");
+  ASSERT_NE(viewer, nullptr);
+  for (const WPARAM kind : {ICON_SMALL, ICON_BIG})
+    EXPECT_NE(SendMessageW(viewer, WM_GETICON, kind, 0), 0) << kind;
+  DestroyWindow(viewer);
 }
 
 TEST_F(HelpTest, ViewerClosesWithItsCloseButtonAndOpensAgain) {

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/ui/Font.h"
 #include "platform/ui/ws/Windowing.h"
 #include "tests/win32/LoggedWindow.h"
 #include "tests/win32/MessageBoxAnswerer.h"
@@ -250,6 +251,45 @@ TEST(Windowing, ScreenAndCursorPositionsAreTheSystemsOnes) {
             (TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
   SetCursorPos(12, 34);
   EXPECT_EQ(Windowing().CursorPos(), (TPoint{12, 34}));
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const TRect workArea{work.left, work.top, work.right, work.bottom};
+  EXPECT_EQ(Windowing().MonitorWorkAreaAt({12, 34}), workArea);
+  // The one monitor is the nearest to a point beyond it.
+  EXPECT_EQ(Windowing().MonitorWorkAreaAt({-5000, 99999}), workArea);
+}
+
+TEST(Windowing, AControlDrawsInTheFontItIsToldWhichIsFreedWhenReplacedOrGone) {
+  const TWindowHandle parent = Windowing().CreateUtilityWindow([](TMessage&) {});
+  TCreateParams params;
+  params.WindowClass = "BUTTON";
+  params.Parent = parent;
+  params.Bounds = {0, 0, 80, 24};
+  const TWindowHandle button = Windowing().CreateWindowFor(params, [&](TMessage& message) {
+    message.Result = Windowing().DefaultHandling(button, message);
+  });
+  const auto shownFont = [button] {
+    return reinterpret_cast<HFONT>(SendMessageW(reinterpret_cast<HWND>(button), WM_GETFONT, 0, 0));
+  };
+  TFontData font;
+  font.Name = "Arial";
+  font.Height = -19;
+  font.Style = TFontStyles{fsBold};
+  Windowing().SetControlFont(button, font);
+  const HFONT first = shownFont();
+  LOGFONTW described{};
+  ASSERT_NE(GetObjectW(first, sizeof described, &described), 0);
+  EXPECT_EQ(described.lfHeight, -19);
+  EXPECT_EQ(described.lfWeight, FW_BOLD);
+  EXPECT_STREQ(described.lfFaceName, L"Arial");
+
+  font.Height = -13;
+  Windowing().SetControlFont(button, font);
+  const HFONT second = shownFont();
+  EXPECT_EQ(GetObjectType(first), 0u);
+  EXPECT_EQ(GetObjectType(second), static_cast<DWORD>(OBJ_FONT));
+  Windowing().DestroyWindowHandle(parent);
+  EXPECT_EQ(GetObjectType(second), 0u);
 }
 
 TEST(Windowing, ErrorsOfAProcedureAreShownAndTheLoopGoesOn) {

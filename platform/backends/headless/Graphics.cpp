@@ -34,6 +34,20 @@ TIconHandle THeadlessGraphics::CreateIconHandle(const std::vector<std::uint8_t>&
 
 void THeadlessGraphics::DestroyIconHandle(TIconHandle icon) {
   icons_.erase(icon);
+  programIcons_.erase(icon);
+}
+
+TIconHandle THeadlessGraphics::ProgramIconHandle(TIconSize size) {
+  if (!hasProgramIcon_) return 0;
+  const TIconHandle icon = NewHandle();
+  programIcons_[icon] = size;
+  return icon;
+}
+
+std::optional<TIconSize> THeadlessGraphics::ProgramIconSize(TIconHandle icon) const {
+  const auto found = programIcons_.find(icon);
+  if (found == programIcons_.end()) return std::nullopt;
+  return found->second;
 }
 
 TBitmapHandle THeadlessGraphics::CreateBitmapHandle(std::int32_t width, std::int32_t height) {

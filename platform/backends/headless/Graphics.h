@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ class THeadlessGraphics final : public TGraphicsDevice {
  public:
   TIconHandle CreateIconHandle(const std::vector<std::uint8_t>& iconFile) override;
   void DestroyIconHandle(TIconHandle icon) override;
+  // A handle of its own for each call, while SetHasProgramIcon leaves the program its icon.
+  TIconHandle ProgramIconHandle(TIconSize size) override;
   TBitmapHandle CreateBitmapHandle(std::int32_t width, std::int32_t height) override;
   void DestroyBitmapHandle(TBitmapHandle bitmap) override;
   TDeviceContext BitmapDeviceContext(TBitmapHandle bitmap) override;
@@ -61,6 +64,7 @@ class THeadlessGraphics final : public TGraphicsDevice {
   void WriteText(TDeviceContext dc, TPoint at, const std::optional<TRect>& clip, const TFont& font,
                  TColor background, const std::string& text) override;
   void DrawFocusRectangle(TDeviceContext dc, const TRect& rect) override;
+  bool InHighContrast() const override { return highContrast_; }
 
   const std::vector<TDrawing>& Drawings() const { return drawings_; }
   // What was drawn on one device context, a bitmap's for instance, in order.
@@ -71,7 +75,11 @@ class THeadlessGraphics final : public TGraphicsDevice {
 
   // The icon file that a live icon handle was made from; nullptr for any other handle.
   const std::vector<std::uint8_t>* IconFile(TIconHandle icon) const;
-  std::size_t LiveIcons() const { return icons_.size(); }
+  // The size a live handle of the program's icon was made for; nullopt for any other handle.
+  std::optional<TIconSize> ProgramIconSize(TIconHandle icon) const;
+  std::size_t LiveIcons() const { return icons_.size() + programIcons_.size(); }
+  void SetHasProgramIcon(bool has) { hasProgramIcon_ = has; }
+  void SetHighContrast(bool on) { highContrast_ = on; }
   // The size a live bitmap was made with; 0 by 0 for any other handle.
   TSize BitmapSize(TBitmapHandle bitmap) const;
   std::size_t LiveBitmaps() const { return bitmaps_.size(); }
@@ -86,6 +94,9 @@ class THeadlessGraphics final : public TGraphicsDevice {
   TDrawing& Record(TDrawingKind kind, TDeviceContext dc);
 
   std::map<TIconHandle, std::vector<std::uint8_t>> icons_;
+  std::map<TIconHandle, TIconSize> programIcons_;
+  bool hasProgramIcon_ = true;
+  bool highContrast_ = false;
   std::map<TBitmapHandle, Bitmap> bitmaps_;
   std::vector<TDrawing> drawings_;
   std::uintptr_t lastHandle_ = 0x1000;

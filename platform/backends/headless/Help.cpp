@@ -3,8 +3,9 @@
 namespace qp {
 
 bool THeadlessHelpViewer::OpenHelp(TWindowHandle owner, const std::string& file,
-                                   std::uint32_t command, std::uintptr_t data) {
-  requests_.push_back({owner, file, command, data});
+                                   const std::string& title, std::uint32_t command,
+                                   std::uintptr_t data) {
+  requests_.push_back({owner, file, title, command, data});
   return true;
 }
 

@@ -165,6 +165,10 @@ void THeadlessWindowing::SetWindowCaption(TWindowHandle window, const std::strin
   if (Window* found = Find(window)) found->Params.Caption = caption;
 }
 
+void THeadlessWindowing::SetControlFont(TWindowHandle window, const TFontData& font) {
+  if (Window* found = Find(window)) found->Font = font;
+}
+
 std::string THeadlessWindowing::WindowCaption(TWindowHandle window) const {
   const Window* found = Lookup(window);
   return found != nullptr ? found->Params.Caption : std::string();
@@ -225,6 +229,22 @@ TRect THeadlessWindowing::ScreenRect() const {
   return kScreenRect;
 }
 
+TRect THeadlessWindowing::MonitorWorkAreaAt(TPoint point) const {
+  // How far point lies outside bounds, squared; 0 inside.
+  const auto distance = [point](const TRect& bounds) {
+    const std::int64_t dx = std::max({std::int64_t{bounds.Left} - point.X,
+                                      std::int64_t{point.X} - (bounds.Right - 1), std::int64_t{0}});
+    const std::int64_t dy =
+        std::max({std::int64_t{bounds.Top} - point.Y, std::int64_t{point.Y} - (bounds.Bottom - 1),
+                  std::int64_t{0}});
+    return dx * dx + dy * dy;
+  };
+  const auto nearest = std::min_element(
+      monitors_.begin(), monitors_.end(),
+      [&](const Monitor& a, const Monitor& b) { return distance(a.Bounds) < distance(b.Bounds); });
+  return nearest == monitors_.end() ? kScreenRect : nearest->WorkArea;
+}
+
 std::optional<int> THeadlessWindowing::RunUntilQuitOrIdle() {
   while (DispatchNextMessage()) {
   }
@@ -262,6 +282,7 @@ void THeadlessWindowing::Reset() {
   focus_ = 0;
   keysDown_.clear();
   cursor_ = {};
+  monitors_ = DefaultMonitors();
   screenSaverStarts_ = 0;
   screenSaverWindow_ = 0;
 }

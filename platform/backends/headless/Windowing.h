@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ui/Font.h"
 #include "platform/ui/ws/Windowing.h"
 
 namespace qp {
@@ -45,6 +46,8 @@ class THeadlessWindowing final : public TWindowing {
     // A radio button's mark, and whether a push button is drawn as its dialog's default.
     bool Checked = false;
     bool DefaultButton = false;
+    // The font the window was last told to draw in; none until then.
+    std::optional<TFontData> Font;
   };
 
   enum class TDelivery { Posted, Sent };
@@ -109,6 +112,7 @@ class THeadlessWindowing final : public TWindowing {
   bool IsWindowShown(TWindowHandle window) const override;
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
+  void SetControlFont(TWindowHandle window, const TFontData& font) override;
   std::string WindowCaption(TWindowHandle window) const override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
   bool IsWindowEnabled(TWindowHandle window) const override;
@@ -129,6 +133,7 @@ class THeadlessWindowing final : public TWindowing {
   bool IsKeyDown(std::uintptr_t key) const override { return keysDown_.contains(key); }
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
+  TRect MonitorWorkAreaAt(TPoint point) const override;
 
   void ClearLines(TWindowHandle window) override;
   void AddLine(TWindowHandle window, const std::string& line) override;
@@ -164,6 +169,12 @@ class THeadlessWindowing final : public TWindowing {
   const std::vector<ShowCall>& ShowLog() const { return showLog_; }
   TWindowHandle Foreground() const { return foreground_; }
   void MoveCursor(TPoint at) { cursor_ = at; }
+  // The monitors, the primary one first; until told otherwise one, kScreenRect, without bars.
+  struct Monitor {
+    TRect Bounds;
+    TRect WorkArea;
+  };
+  void SetMonitors(std::vector<Monitor> monitors) { monitors_ = std::move(monitors); }
   // Holds a key down, or releases it, for IsKeyDown.
   void SetKeyDown(std::uintptr_t key, bool down);
   int ScreenSaverStarts() const { return screenSaverStarts_; }
@@ -174,6 +185,7 @@ class THeadlessWindowing final : public TWindowing {
   void Reset();
 
  private:
+  static std::vector<Monitor> DefaultMonitors() { return {{kScreenRect, kScreenRect}}; }
   // Handles count up from 1 and are never used twice in a run, not even after Reset.
   TWindowHandle NewUtilityWindow(TWindowProc proc) override;
   // Answers 0 when the parent or the owner does not exist. Visible and Enabled set the initial
@@ -222,6 +234,7 @@ class THeadlessWindowing final : public TWindowing {
   TWindowHandle focus_ = 0;
   std::set<std::uintptr_t> keysDown_;
   TPoint cursor_;
+  std::vector<Monitor> monitors_ = DefaultMonitors();
   int screenSaverStarts_ = 0;
   TWindowHandle screenSaverWindow_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/backends/win32/Fonts.h"
 #include "platform/os/win32/WideText.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/IconFile.h"
@@ -30,34 +31,34 @@ RECT NativeRect(const TRect& rect) {
   return {rect.Left, rect.Top, rect.Right, rect.Bottom};
 }
 
-BYTE PitchFlags(TFontPitch pitch) {
-  switch (pitch) {
-    case fpVariable:
-      return VARIABLE_PITCH;
-    case fpFixed:
-      return FIXED_PITCH;
-    case fpDefault:
-      break;
+// The program's icon resource.
+constexpr WORD kProgramIconId = 1;
+
+// LoadIconMetric of the common controls picks the image made for the size the shell shows and
+// scales one only when none fits; systems without it get the image closest to the metrics.
+HICON LoadProgramIcon(TIconSize size) {
+  using TLoadIconMetric = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
+  const HINSTANCE program = GetModuleHandleW(nullptr);
+  const PCWSTR name = MAKEINTRESOURCEW(kProgramIconId);
+  if (const HMODULE controls = GetModuleHandleW(L"comctl32.dll")) {
+    const auto loadIconMetric = reinterpret_cast<TLoadIconMetric>(
+        reinterpret_cast<void (*)()>(GetProcAddress(controls, "LoadIconMetric")));
+    HICON icon = nullptr;
+    // LIM_SMALL is 0, LIM_LARGE 1.
+    if (loadIconMetric != nullptr &&
+        SUCCEEDED(loadIconMetric(program, name, size == TIconSize::Small ? 0 : 1, &icon)))
+      return icon;
   }
-  return DEFAULT_PITCH;
+  const bool small = size == TIconSize::Small;
+  return static_cast<HICON>(LoadImageW(program, name, IMAGE_ICON,
+                                       GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON),
+                                       GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON), 0));
 }
 
 // A GDI font made from a font description, selected into a device context while it lives.
 class TSelectedFont {
  public:
-  TSelectedFont(HDC dc, const TFont& font) : dc_(dc) {
-    LOGFONTW description{};
-    description.lfHeight = font.Height();
-    description.lfWeight = font.Style().Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-    description.lfItalic = font.Style().Contains(fsItalic);
-    description.lfUnderline = font.Style().Contains(fsUnderline);
-    description.lfStrikeOut = font.Style().Contains(fsStrikeOut);
-    description.lfCharSet = static_cast<BYTE>(font.Charset());
-    description.lfPitchAndFamily = PitchFlags(font.Pitch());
-    const std::wstring name = ToWide(font.Name());
-    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), LF_FACESIZE - 1),
-                description.lfFaceName);
-    font_ = CreateFontIndirectW(&description);
+  TSelectedFont(HDC dc, const TFont& font) : dc_(dc), font_(CreateFontOf(font.Data())) {
     previous_ = SelectObject(dc_, font_);
   }
   ~TSelectedFont() {
@@ -86,6 +87,10 @@ TIconHandle TWin32Graphics::CreateIconHandle(const std::vector<std::uint8_t>& ic
 
 void TWin32Graphics::DestroyIconHandle(TIconHandle icon) {
   DestroyIcon(Native<HICON>(icon));
+}
+
+TIconHandle TWin32Graphics::ProgramIconHandle(TIconSize size) {
+  return reinterpret_cast<TIconHandle>(LoadProgramIcon(size));
 }
 
 TBitmapHandle TWin32Graphics::CreateBitmapHandle(std::int32_t width, std::int32_t height) {
@@ -198,6 +203,13 @@ void TWin32Graphics::DrawFocusRectangle(TDeviceContext dc, const TRect& rect) {
 TGraphicsDevice& GraphicsDevice() {
   static TWin32Graphics graphics;
   return graphics;
+}
+
+bool TWin32Graphics::InHighContrast() const {
+  HIGHCONTRASTW scheme{};
+  scheme.cbSize = sizeof scheme;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof scheme, &scheme, 0) &&
+         (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
 }  // namespace qp

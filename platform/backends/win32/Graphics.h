@@ -13,6 +13,8 @@ class TWin32Graphics final : public TGraphicsDevice {
  public:
   TIconHandle CreateIconHandle(const std::vector<std::uint8_t>& iconFile) override;
   void DestroyIconHandle(TIconHandle icon) override;
+  // The program's icon resource 1, chosen by the shell's metrics for the size.
+  TIconHandle ProgramIconHandle(TIconSize size) override;
   TBitmapHandle CreateBitmapHandle(std::int32_t width, std::int32_t height) override;
   void DestroyBitmapHandle(TBitmapHandle bitmap) override;
   TDeviceContext BitmapDeviceContext(TBitmapHandle bitmap) override;
@@ -26,6 +28,7 @@ class TWin32Graphics final : public TGraphicsDevice {
   void WriteText(TDeviceContext dc, TPoint at, const std::optional<TRect>& clip, const TFont& font,
                  TColor background, const std::string& text) override;
   void DrawFocusRectangle(TDeviceContext dc, const TRect& rect) override;
+  bool InHighContrast() const override;
 
  private:
   struct BitmapContext {

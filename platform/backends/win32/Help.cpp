@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/os/win32/WideText.h"
 #include "platform/system/CodePages.h"
 #include "platform/system/Files.h"
 #include "platform/system/Strings.h"
 #include "platform/system/Utf8.h"
+#include "platform/ui/ws/Graphics.h"
 #include "platform/ui/ws/Windowing.h"
 
 #include <windows.h>
@@ -83,6 +85,23 @@ void AddTextView(HWND viewer, const std::string& text) {
   SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
 }
 
+// The caption bar shows the small icon, Alt+Tab the large one.
+void SetProgramIcon(HWND viewer) {
+  for (const auto& [size, kind] :
+       {std::pair{TIconSize::Small, ICON_SMALL}, {TIconSize::Large, ICON_BIG}}) {
+    const auto icon = static_cast<LPARAM>(GraphicsDevice().ProgramIconHandle(size));
+    SendMessageW(viewer, WM_SETICON, kind, icon);
+  }
+}
+
+// The window frees no icon it was given.
+void DestroyProgramIcon(HWND viewer) {
+  for (const WPARAM kind : {ICON_SMALL, ICON_BIG}) {
+    const auto icon = static_cast<TIconHandle>(SendMessageW(viewer, WM_GETICON, kind, 0));
+    if (icon != 0) GraphicsDevice().DestroyIconHandle(icon);
+  }
+}
+
 void BringToFront(HWND viewer) {
   if (IsIconic(viewer)) ShowWindow(viewer, SW_RESTORE);
   SetForegroundWindow(viewer);
@@ -91,7 +110,8 @@ void BringToFront(HWND viewer) {
 }  // namespace
 
 bool TWin32HelpViewer::OpenHelp(TWindowHandle /*owner*/, const std::string& file,
-                                std::uint32_t command, std::uintptr_t /*data*/) {
+                                const std::string& title, std::uint32_t command,
+                                std::uintptr_t /*data*/) {
   if (command != HELP_CONTENTS) return false;
   const std::string path = FullPath(file);
   const std::string key = AnsiUpperCase(path);
@@ -100,7 +120,8 @@ bool TWin32HelpViewer::OpenHelp(TWindowHandle /*owner*/, const std::string& file
     return true;
   }
   const std::optional<std::string> text = ReadHelpText(path);
-  return text && OpenViewer(ExtractFileName(path), key, WithCrLf(HelpTextOf(*text))) != 0;
+  const std::string caption = title.empty() ? ExtractFileName(path) : title;
+  return text && OpenViewer(caption, key, WithCrLf(HelpTextOf(*text))) != 0;
 }
 
 TWindowHandle TWin32HelpViewer::OpenViewer(const std::string& caption, const std::string& key,
@@ -114,6 +135,7 @@ TWindowHandle TWin32HelpViewer::OpenViewer(const std::string& caption, const std
       params, [this, key](TMessage& message) { HandleViewerMessage(key, message); });
   if (viewer == 0) return 0;
   viewers_[key] = viewer;
+  SetProgramIcon(ToHwnd(viewer));
   AddTextView(ToHwnd(viewer), text);
   ShowWindow(ToHwnd(viewer), SW_SHOWNORMAL);
   BringToFront(ToHwnd(viewer));
@@ -131,6 +153,7 @@ void TWin32HelpViewer::HandleViewerMessage(const std::string& key, TMessage& mes
       SetFocus(text);
       return;
   }
+  if (message.Msg == WM_DESTROY) DestroyProgramIcon(ToHwnd(viewer));
   message.Result = Windowing().DefaultHandling(viewer, message);
   // The window's last message.
   if (message.Msg == WM_NCDESTROY) viewers_.erase(key);

@@ -7,16 +7,16 @@
 
 namespace qp {
 
-// The program's own help viewer: HELP_CONTENTS opens a window captioned with the file's name that
-// shows the file's text read-only, one window per file. A relative name is taken from the
+// The program's own help viewer: HELP_CONTENTS opens a window with the program's icon that shows
+// the file's text read-only, one window per file. A relative name is taken from the
 // program's directory. The viewer is not owned by the window asking for it, so it keeps its
 // taskbar button while the program's forms are hidden in the notification area.
 class TWin32HelpViewer final : public THelpViewer {
  public:
   // False for other commands and for a file that cannot be read or is larger than help files
   // are; then nothing is shown.
-  bool OpenHelp(TWindowHandle owner, const std::string& file, std::uint32_t command,
-                std::uintptr_t data) override;
+  bool OpenHelp(TWindowHandle owner, const std::string& file, const std::string& title,
+                std::uint32_t command, std::uintptr_t data) override;
 
  private:
   TWindowHandle OpenViewer(const std::string& caption, const std::string& key,

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/backends/win32/Fonts.h"
 #include "platform/backends/win32/TranslatedParams.h"
 #include "platform/backends/win32/WindowStyles.h"
 #include "platform/os/win32/WideText.h"
@@ -35,6 +37,17 @@ using TBindings = std::unordered_map<HWND, std::shared_ptr<const TBinding>>;
 TBindings& Bindings() {
   static TBindings bindings;
   return bindings;
+}
+
+struct TFontDeleter {
+  void operator()(HFONT font) const { DeleteObject(font); }
+};
+using TOwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, TFontDeleter>;
+
+// The fonts made for the controls' windows, freed when a window gets another or goes.
+std::unordered_map<HWND, TOwnedFont>& ControlFonts() {
+  static std::unordered_map<HWND, TOwnedFont> fonts;
+  return fonts;
 }
 
 std::exception_ptr& PendingException() {
@@ -72,7 +85,10 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   if (found == bindings.end()) return DefWindowProcW(hwnd, msg, wParam, lParam);
   const std::shared_ptr<const TBinding> binding = found->second;
   const LRESULT result = Deliver(*binding, msg, wParam, lParam);
-  if (msg == WM_NCDESTROY) bindings.erase(hwnd);
+  if (msg == WM_NCDESTROY) {
+    bindings.erase(hwnd);
+    ControlFonts().erase(hwnd);
+  }
   return result;
 }
 
@@ -221,6 +237,14 @@ void TWin32Windowing::SetWindowCaption(TWindowHandle window, const std::string& 
   SetWindowTextW(ToHwnd(window), ToWide(caption).c_str());
 }
 
+void TWin32Windowing::SetControlFont(TWindowHandle window, const TFontData& font) {
+  TOwnedFont made(CreateFontOf(font));
+  if (!made) return;
+  SendMessageW(ToHwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
+  // The window no longer uses the font it had before.
+  ControlFonts()[ToHwnd(window)] = std::move(made);
+}
+
 std::string TWin32Windowing::WindowCaption(TWindowHandle window) const {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(ToHwnd(window))) + 1, L'\0');
   // A window may hand out less than it announced.
@@ -290,6 +314,15 @@ TPoint TWin32Windowing::CursorPos() const {
 
 TRect TWin32Windowing::ScreenRect() const {
   return TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+TRect TWin32Windowing::MonitorWorkAreaAt(TPoint point) const {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromPoint(POINT{point.X, point.Y}, MONITOR_DEFAULTTONEAREST), &info))
+    return ScreenRect();
+  const RECT& work = info.rcWork;
+  return TRect{work.left, work.top, work.right, work.bottom};
 }
 
 TWindowing& Windowing() {

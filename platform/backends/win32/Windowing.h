@@ -32,6 +32,7 @@ class TWin32Windowing final : public TWindowing {
   bool IsWindowShown(TWindowHandle window) const override;
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
+  void SetControlFont(TWindowHandle window, const TFontData& font) override;
   std::string WindowCaption(TWindowHandle window) const override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
   bool IsWindowEnabled(TWindowHandle window) const override;
@@ -45,6 +46,7 @@ class TWin32Windowing final : public TWindowing {
   bool IsKeyDown(std::uintptr_t key) const override;
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
+  TRect MonitorWorkAreaAt(TPoint point) const override;
 
   // The list box's or combo box's messages; nothing for a window of another class.
   void ClearLines(TWindowHandle window) override;

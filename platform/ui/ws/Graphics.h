@@ -18,6 +18,10 @@ struct TSize {
   friend bool operator==(const TSize&, const TSize&) = default;
 };
 
+// The sizes the system shows icons in: the small one of caption bars and the notification area,
+// and the large one of Alt+Tab and the desktop.
+enum class TIconSize : std::uint8_t { Small, Large };
+
 // Icons, bitmaps and drawing on device contexts. Colours may be system colours; the backend
 // resolves them when it draws.
 class TGraphicsDevice {
@@ -28,6 +32,9 @@ class TGraphicsDevice {
   // accepts; 0 when the system cannot make one.
   virtual TIconHandle CreateIconHandle(const std::vector<std::uint8_t>& iconFile) = 0;
   virtual void DestroyIconHandle(TIconHandle icon) = 0;
+  // The program's own icon in the image made for the size the system shows now; 0 when the
+  // program carries none. Destroyed with DestroyIconHandle.
+  virtual TIconHandle ProgramIconHandle(TIconSize size) = 0;
 
   // A bitmap compatible with the screen, with a device context of its own that draws into it;
   // 0 when the system has no room for it.
@@ -48,6 +55,10 @@ class TGraphicsDevice {
   // leaves the background as it is). With a clip rectangle nothing is drawn outside it.
   virtual void WriteText(TDeviceContext dc, TPoint at, const std::optional<TRect>& clip,
                          const TFont& font, TColor background, const std::string& text) = 0;
+  // Whether the user has the system in a high-contrast scheme, in which programs draw in the
+  // scheme's colours instead of their own.
+  virtual bool InHighContrast() const = 0;
+
   // The dotted rectangle of the item that has the focus; drawing it twice removes it.
   virtual void DrawFocusRectangle(TDeviceContext dc, const TRect& rect) = 0;
 };

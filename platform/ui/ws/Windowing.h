@@ -12,6 +12,8 @@
 
 namespace qp {
 
+struct TFontData;
+
 // A window's procedure: every message to the window reaches it. It calls the window system's
 // DefaultHandling for what it does not handle itself.
 using TWindowProc = std::function<void(TMessage&)>;
@@ -142,6 +144,9 @@ class TWindowing {
   virtual bool IsWindowShown(TWindowHandle window) const = 0;
   virtual void SetWindowBounds(TWindowHandle window, const TRect& bounds) = 0;
   virtual void SetWindowCaption(TWindowHandle window, const std::string& caption) = 0;
+  // The font a standard control's window draws its text in from now on; the window system keeps
+  // what it makes of it until the window gets another font or goes.
+  virtual void SetControlFont(TWindowHandle window, const TFontData& font) = 0;
   // The window's caption; for an edit window, its text as the user left it.
   virtual std::string WindowCaption(TWindowHandle window) const = 0;
   // A disabled window takes no input from the user, and the system ignores the system commands
@@ -167,6 +172,9 @@ class TWindowing {
   virtual TPoint CursorPos() const = 0;
   // The primary screen in screen coordinates.
   virtual TRect ScreenRect() const = 0;
+  // The work area (without the taskbar and other bars docked at its edges) of the monitor that
+  // shows point, or of the monitor nearest to it, in screen coordinates.
+  virtual TRect MonitorWorkAreaAt(TPoint point) const = 0;
 
   // The lines of a list box or combo box window, and the line chosen in it. Lines are shown in
   // the order they are added, or in alphabetical order in a window made Sorted.

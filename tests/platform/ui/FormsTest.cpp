@@ -162,6 +162,22 @@ TEST_F(FormsTest, ShowModalRunsUntilAButtonSetsTheResultAndCentresTheForm) {
   EXPECT_EQ(form->Left(), (screen.Width() - form->Width()) / 2);
 }
 
+TEST_F(FormsTest, AChangeOfTheSystemsColoursOrSettingsRepaintsTheFormAndItsControls) {
+  TComponent owner(nullptr);
+  auto* form = CreateOwnedForm<TSampleForm>(&owner);
+  const TWindowHandle button = static_cast<TButton*>(form->FindComponent("Button1"))->Handle();
+  const auto invalidations = [](TWindowHandle window) {
+    return HeadlessWindowing().Lookup(window)->Invalidations;
+  };
+  for (const std::uint32_t change : {WM_SYSCOLORCHANGE, WM_SETTINGCHANGE}) {
+    const int formBefore = invalidations(form->Handle());
+    const int buttonBefore = invalidations(button);
+    Windowing().SendTo(form->Handle(), change, 0, 0);
+    EXPECT_EQ(invalidations(form->Handle()), formBefore + 1) << change;
+    EXPECT_EQ(invalidations(button), buttonBefore + 1) << change;
+  }
+}
+
 TEST_F(FormsTest, FormsAreOwnedByTheApplicationsWindowSoTheyGetNoTaskbarButton) {
   TComponent owner(nullptr);
   auto* form = CreateOwnedForm<TSampleForm>(&owner);
@@ -297,10 +313,12 @@ TEST_F(FormsTest, HelpGoesToTheViewerOwnedByTheMainForm) {
   EXPECT_FALSE(Application().HelpCommand(3, 0));
   TSampleForm* form = Application().CreateForm<TSampleForm>();
   Application().SetHelpFile("quietpane_g.hlp");
+  Application().SetHelpTitle("Hilfe");
   EXPECT_TRUE(Application().HelpCommand(3, 0));
   ASSERT_EQ(HeadlessHelpViewer().Requests().size(), 1u);
   EXPECT_EQ(HeadlessHelpViewer().Requests()[0].Owner, form->Handle());
   EXPECT_EQ(HeadlessHelpViewer().Requests()[0].File, "quietpane_g.hlp");
+  EXPECT_EQ(HeadlessHelpViewer().Requests()[0].Title, "Hilfe");
   EXPECT_EQ(HeadlessHelpViewer().Requests()[0].Command, 3u);
   delete form;
   EXPECT_EQ(Application().MainForm(), nullptr);

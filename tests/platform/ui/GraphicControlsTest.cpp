@@ -52,6 +52,42 @@ TEST_F(GraphicControlsTest, ALabelWritesItsCaptionAlignedInItsBounds) {
   }
 }
 
+TEST_F(GraphicControlsTest, InHighContrastLabelsAndPanelsDrawInTheSchemesColours) {
+  TPanel panel(nullptr);
+  panel.SetParent(&host_);
+  panel.SetBounds(0, 0, 50, 30);
+  panel.SetColor(clWhite);
+  panel.SetCaption("P");
+  panel.Font()->SetColor(clRed);
+  TLabel label(nullptr);
+  label.SetParent(&panel);
+  label.SetCaption("L");
+  label.SetColor(clBlack);
+  label.Font()->SetColor(clBlack);
+  const struct {
+    bool HighContrast;
+    TColor Background, PanelText, LabelBackground, LabelText;
+  } cases[] = {{false, clWhite, clRed, clBlack, clBlack},
+               {true, clBtnFace, clWindowText, clBtnFace, clWindowText}};
+  for (const auto& c : cases) {
+    HeadlessGraphics().SetHighContrast(c.HighContrast);
+    HeadlessGraphics().ClearDrawings();
+    Windowing().SendTo(panel.Handle(), WM_PAINT, 0, 0);
+    std::vector<TDrawing> drawn = HeadlessGraphics().DrawingsOn(WindowOf(panel).PaintDC);
+    HeadlessGraphics().SetHighContrast(false);
+    ASSERT_EQ(drawn.size(), 1u + 4 + 1 + 2);
+    EXPECT_EQ(drawn[0].Color, c.Background);
+    EXPECT_EQ(drawn[5].Text, "P");
+    EXPECT_EQ(drawn[5].Font.Color, c.PanelText);
+    EXPECT_EQ(drawn[6].Color, c.LabelBackground);
+    EXPECT_EQ(drawn[7].Text, "L");
+    EXPECT_EQ(drawn[7].Font.Color, c.LabelText);
+    // The designs stay as they are.
+    EXPECT_EQ(label.Font()->Color(), clBlack);
+    EXPECT_EQ(panel.Color(), clWhite);
+  }
+}
+
 TEST_F(GraphicControlsTest, AHiddenControlPaintsNothing) {
   TLabel label(nullptr);
   label.SetCaption("Hallo");

@@ -486,5 +486,23 @@ TEST_F(HeadlessWindowingTest, TheCursorIsWhereTheTestPutsIt) {
   EXPECT_EQ(ws.ScreenRect(), THeadlessWindowing::kScreenRect);
 }
 
+TEST_F(HeadlessWindowingTest, AWorkAreaIsThatOfTheMonitorAtThePointOrOfTheNearestOne) {
+  EXPECT_EQ(ws.MonitorWorkAreaAt({5000, 5000}), THeadlessWindowing::kScreenRect);
+  const TRect primaryArea{0, 0, 1024, 728};
+  const TRect rightArea{1024, -200, 2944, 840};
+  ws.SetMonitors(
+      {{THeadlessWindowing::kScreenRect, primaryArea}, {{1024, -200, 2944, 880}, rightArea}});
+  const struct {
+    TPoint At;
+    TRect Expected;
+  } cases[] = {
+      {{1023, 767}, primaryArea}, {{1024, 0}, rightArea},    {{2900, 860}, rightArea},
+      {{-300, 100}, primaryArea}, {{3000, -900}, rightArea}, {{1100, 800}, rightArea},
+      {{100, 900}, primaryArea},
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(ws.MonitorWorkAreaAt(each.At), each.Expected) << each.At.X << "," << each.At.Y;
+}
+
 }  // namespace
 }  // namespace qp
