@@ -50,9 +50,12 @@ bool TWin32Session::LockWorkstation() {
 }
 
 std::string TWin32Session::UserSettingsFolder(const std::string& application) {
+  // The folder's identifier, written here: the import library of all the system's identifiers
+  // would add 35 KB to the program for this one.
+  static constexpr KNOWNFOLDERID kRoamingAppData = {
+      0x3EB685DB, 0x65F9, 0x4CF6, {0xA0, 0x3A, 0xE3, 0xEF, 0x65, 0x72, 0x9F, 0x3D}};
   PWSTR roaming = nullptr;
-  const HRESULT found =
-      SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming);
+  const HRESULT found = SHGetKnownFolderPath(kRoamingAppData, KF_FLAG_CREATE, nullptr, &roaming);
   const std::wstring folder = SUCCEEDED(found) ? roaming + (L"\\" + ToWide(application)) : L"";
   CoTaskMemFree(roaming);
   if (folder.empty() ||
