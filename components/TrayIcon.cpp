@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 #include <utility>
 
 #include "platform/core/Describe.h"
@@ -20,14 +19,6 @@ namespace {
 TPoint AnchorPoint(std::uintptr_t wParam) {
   return {static_cast<std::int16_t>(wParam & 0xFFFF),
           static_cast<std::int16_t>((wParam >> 16) & 0xFFFF)};
-}
-
-// The first count characters of UTF-8 text; a malformed byte counts as one.
-std::string FirstCharacters(const std::string& text, std::size_t count) {
-  std::string_view rest = text;
-  for (; count > 0 && !rest.empty(); --count)
-    rest.remove_prefix(DecodeUtf8(rest).Length);
-  return text.substr(0, text.size() - rest.size());
 }
 
 bool IsTaskbarCreated(std::uint32_t msg) {
@@ -97,7 +88,7 @@ void TTrayIcon::SetIcon(TIcon* icon) {
 }
 
 void TTrayIcon::SetToolTip(const std::string& toolTip) {
-  toolTip_ = FirstCharacters(toolTip, kMaxToolTipLength);
+  toolTip_ = std::string(FirstCharacters(toolTip, kMaxToolTipLength));
   ModifyIcon();
 }
 

@@ -9,18 +9,6 @@
 #include "platform/system/Utf8.h"
 
 namespace qp {
-namespace {
-
-// The first count characters of UTF-8 text, never a part of one.
-std::string_view FirstCharacters(std::string_view text, std::size_t count) {
-  std::size_t end = 0;
-  for (; count > 0 && end < text.size(); --count)
-    end += DecodeUtf8(text.substr(end)).Length;
-  return text.substr(0, end);
-}
-
-}  // namespace
-
 void ThrowPropertyValueError() {
   throw EPropertyError("Ungültiger Eigenschaftswert");
 }

@@ -136,4 +136,18 @@ std::string CodePointName(char32_t codePoint) {
   return name;
 }
 
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (; count > 0 && end < text.size(); --count)
+    end += DecodeUtf8(text.substr(end)).Length;
+  return text.substr(0, end);
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (; !text.empty(); ++count)
+    text.remove_prefix(DecodeUtf8(text).Length);
+  return count;
+}
+
 }  // namespace qp

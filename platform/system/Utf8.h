@@ -36,6 +36,11 @@ TUtf8Character DecodeUtf8(std::string_view text);
 // U+10FFFF) is appended as U+FFFD.
 void AppendUtf8(std::string& text, char32_t codePoint);
 
+// The first count characters of text, never a part of one, and how many characters text holds;
+// malformed bytes count as DecodeUtf8 reports them.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+std::size_t CharacterCount(std::string_view text);
+
 // The offset of the first malformed byte, or std::string_view::npos when the whole text is UTF-8.
 std::size_t FindUtf8Fault(std::string_view text);
 bool IsValidUtf8(std::string_view text);

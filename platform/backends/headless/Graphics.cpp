@@ -16,14 +16,6 @@ std::int32_t Clamped(std::int64_t value) {
       std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
-// The characters of UTF-8 text; a malformed byte counts as one, as it shows as one U+FFFD.
-std::int64_t CharacterCount(std::string_view text) {
-  std::int64_t count = 0;
-  for (; !text.empty(); ++count)
-    text.remove_prefix(DecodeUtf8(text).Length);
-  return count;
-}
-
 }  // namespace
 
 TIconHandle THeadlessGraphics::CreateIconHandle(const std::vector<std::uint8_t>& iconFile) {
@@ -105,7 +97,8 @@ void THeadlessGraphics::StretchBitmap(TDeviceContext dc, const TRect& target,
 
 TSize THeadlessGraphics::MeasureText(TDeviceContext, const TFont& font, const std::string& text) {
   const std::int64_t height = std::llabs(font.Height());
-  return {Clamped(CharacterCount(text) * ((height + 1) / 2)), Clamped(height + 2)};
+  return {Clamped(static_cast<std::int64_t>(CharacterCount(text)) * ((height + 1) / 2)),
+          Clamped(height + 2)};
 }
 
 void THeadlessGraphics::WriteText(TDeviceContext dc, TPoint at, const std::optional<TRect>& clip,

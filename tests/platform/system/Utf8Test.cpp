@@ -125,6 +125,31 @@ TEST(Utf8, ValidationAnswersTheOffsetOfTheFirstFault) {
   }
 }
 
+TEST(Utf8, CountsAndCutsWholeCharacters) {
+  struct TCase {
+    std::string_view Text;
+    std::size_t Count;
+    std::string_view FirstTwo;
+  };
+  const TCase cases[] = {
+      {"", 0, ""},
+      {"abc", 3, "ab"},
+      {"Łódź", 4, "Łó"},
+      {"日本語", 3, "日本"},
+      {"😀x", 2, "😀x"},
+      {"\xE2\x82"
+       "A",
+       2,
+       "\xE2\x82"
+       "A"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.Text)));
+    EXPECT_EQ(CharacterCount(c.Text), c.Count);
+    EXPECT_EQ(FirstCharacters(c.Text, 2), c.FirstTwo);
+  }
+}
+
 TEST(Utf8, ConvertsToUtf16AndBack) {
   const std::string text = "Aé€😀 Ωmega";
   const std::u16string units = u"Aé€\U0001F600 Ωmega";
