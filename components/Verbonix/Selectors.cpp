@@ -1,51 +1,51 @@
 // Controls that the engine adopts as the form's language selector.
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "components/Verbonix/Verbonix.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LineChoice.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/RadioGroup.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/TabSet.h"
 
 namespace qp {
 namespace {
 
-// An adopted control that lists the languages as lines: a tab set, list box, combo box or radio
-// group, with its selection and the engine's handler for its clicks.
+using TClickHandler = void (TVerbonix::*)(TObject*);
+
+// An adopted control that lists the languages as lines (a tab set, list box, combo box or radio
+// group) and the engine's handler for its clicks.
 struct TLineSelector {
   TControl* Control;
+  TLineChoice* Choice;
   TStrings* Lines;
-  std::int32_t (*Selected)(const TControl&);
-  void (*Select)(TControl&, std::int32_t);
-  void (TVerbonix::*Handler)(TObject*);
+  TClickHandler Handler;
 };
 
-template <class T>
-TLineSelector SelectorFor(T* control, TStrings* lines, void (TVerbonix::*handler)(TObject*)) {
-  return {control, lines, [](const TControl& c) { return static_cast<const T&>(c).ItemIndex(); },
-          [](TControl& c, std::int32_t index) { static_cast<T&>(c).SetItemIndex(index); }, handler};
+// Known by class name, so that the engine does not carry every kind of control with it; any other
+// kind of line choice is handled as a combo box.
+TClickHandler ClickHandlerOf(const TControl& control) {
+  static constexpr std::pair<std::string_view, TClickHandler> kHandlers[] = {
+      {"TTabSet", &TVerbonix::TabSetClick},
+      {"TListBox", &TVerbonix::ListBoxClick},
+      {"TComboBox", &TVerbonix::ComboBoxClick},
+      {"TRadioGroup", &TVerbonix::RadioGroupClick},
+  };
+  for (const TClass* type = &control.ClassType(); type != nullptr; type = type->ClassParent()) {
+    for (const auto& [name, handler] : kHandlers) {
+      if (type->ClassName() == name) return handler;
+    }
+  }
+  return &TVerbonix::ComboBoxClick;
 }
 
 std::optional<TLineSelector> LineSelectorOf(TObject* component) {
-  if (auto* tabs = dynamic_cast<TTabSet*>(component)) {
-    return TLineSelector{
-        tabs, tabs->Tabs(),
-        [](const TControl& c) { return static_cast<const TTabSet&>(c).TabIndex(); },
-        [](TControl& c, std::int32_t index) { static_cast<TTabSet&>(c).SetTabIndex(index); },
-        &TVerbonix::TabSetClick};
-  }
-  if (auto* list = dynamic_cast<TListBox*>(component))
-    return SelectorFor(list, list->Items(), &TVerbonix::ListBoxClick);
-  if (auto* combo = dynamic_cast<TComboBox*>(component))
-    return SelectorFor(combo, combo->Items(), &TVerbonix::ComboBoxClick);
-  if (auto* group = dynamic_cast<TRadioGroup*>(component))
-    return SelectorFor(group, group->Items(), &TVerbonix::RadioGroupClick);
-  return std::nullopt;
+  auto* choice = dynamic_cast<TLineChoice*>(component);
+  auto* control = dynamic_cast<TControl*>(component);
+  if (choice == nullptr || control == nullptr) return std::nullopt;
+  return TLineSelector{control, choice, choice->ChoiceLines(), ClickHandlerOf(*control)};
 }
 
 // The item whose children list the languages: an adopted menu item, or the top level of an
@@ -142,7 +142,7 @@ void TVerbonix::SyncSelector() {
   if (FAdoptOn == nullptr) return;
   const std::string current = IsDesigning() ? FLanguages.Items(0)->Value : SelectedText();
   if (const auto selector = LineSelectorOf(FAdoptOn)) {
-    selector->Select(*selector->Control, selector->Lines->IndexOf(current));
+    selector->Choice->ChooseLine(selector->Lines->IndexOf(current));
   } else if (TMenuItem* menu = MenuSelectorOf(FAdoptOn)) {
     for (int i = 0; i < menu->Count(); ++i)
       menu->Items(i)->SetChecked(menu->Items(i)->Caption() == current);
@@ -183,7 +183,7 @@ void TVerbonix::RadioGroupClick(TObject* sender) {
 void TVerbonix::SelectorClick(TObject* sender) {
   const auto selector = LineSelectorOf(sender);
   if (!selector) return;
-  const std::int32_t line = selector->Selected(*selector->Control);
+  const std::int32_t line = selector->Choice->ChosenLine();
   if (line < 0 || line >= selector->Lines->Count()) return;
   if (selector->Lines->Strings(line) == SelectedText()) return;
   // A control adopted earlier keeps its lines; their entries may have gone since.

@@ -5,18 +5,22 @@
 
 #include "platform/ui/ControlStrings.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/LineChoice.h"
 
 namespace qp {
 
 // A list of text lines on the system's list box, one of which the user may select. Items and
 // selection live in the control; a window, when there is one, mirrors them.
-class TListBox : public TWinControl {
+class TListBox : public TWinControl, public TLineChoice {
  public:
   explicit TListBox(TComponent* owner);
   ~TListBox() override;
 
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }
+  TStrings* ChoiceLines() const override { return Items(); }
+  std::int32_t ChosenLine() const override { return ItemIndex(); }
+  void ChooseLine(std::int32_t index) override { SetItemIndex(index); }
 
   TStrings* Items() const { return items_.get(); }
   // Copies items into the list box's own; nullptr changes nothing.

@@ -6,6 +6,7 @@
 
 #include "platform/ui/ControlStrings.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/LineChoice.h"
 
 namespace qp {
 
@@ -13,13 +14,16 @@ class TGroupButton;
 
 // A framed group of radio buttons, one per line of Items, laid out in columns; at most one is
 // chosen. Each button is a system button window inside the group's own window.
-class TRadioGroup : public TWinControl {
+class TRadioGroup : public TWinControl, public TLineChoice {
  public:
   explicit TRadioGroup(TComponent* owner);
   ~TRadioGroup() override;
 
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }
+  TStrings* ChoiceLines() const override { return Items(); }
+  std::int32_t ChosenLine() const override { return ItemIndex(); }
+  void ChooseLine(std::int32_t index) override { SetItemIndex(index); }
 
   const std::string& Caption() const { return Text(); }
   void SetCaption(const std::string& caption) { SetText(caption); }

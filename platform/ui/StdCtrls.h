@@ -6,6 +6,7 @@
 
 #include "platform/ui/ControlStrings.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/LineChoice.h"
 #include "platform/ui/Messages.h"
 
 namespace qp {
@@ -82,11 +83,14 @@ class TCustomComboBox : public TWinControl {
   std::int32_t dropDownCount_ = 8;
 };
 
-class TComboBox : public TCustomComboBox {
+class TComboBox : public TCustomComboBox, public TLineChoice {
  public:
   using TCustomComboBox::TCustomComboBox;
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }
+  TStrings* ChoiceLines() const override { return Items(); }
+  std::int32_t ChosenLine() const override { return ItemIndex(); }
+  void ChooseLine(std::int32_t index) override { SetItemIndex(index); }
 };
 
 // Combo box notifications.

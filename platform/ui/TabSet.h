@@ -5,18 +5,22 @@
 
 #include "platform/ui/ControlStrings.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/LineChoice.h"
 
 namespace qp {
 
 // A row of tabs, one per line of Tabs, side by side from the left; the user selects one by
 // clicking it.
-class TTabSet : public TWinControl {
+class TTabSet : public TWinControl, public TLineChoice {
  public:
   explicit TTabSet(TComponent* owner);
   ~TTabSet() override;
 
   static const TClass& ClassInfo();
   const TClass& ClassType() const override { return ClassInfo(); }
+  TStrings* ChoiceLines() const override { return Tabs(); }
+  std::int32_t ChosenLine() const override { return TabIndex(); }
+  void ChooseLine(std::int32_t index) override { SetTabIndex(index); }
 
   TStrings* Tabs() const { return tabs_.get(); }
   // Copies tabs into the tab set's own; nullptr changes nothing.
