@@ -49,6 +49,12 @@ TTranslatedParams::TTranslatedParams(UINT msg, LPARAM native)
       platform_ = reinterpret_cast<LPARAM>(&draw_);
       break;
     }
+    case WM_DPICHANGED: {
+      const auto& suggested = *reinterpret_cast<const RECT*>(native);
+      rect_ = {suggested.left, suggested.top, suggested.right, suggested.bottom};
+      platform_ = reinterpret_cast<LPARAM>(&rect_);
+      break;
+    }
     case WM_MEASUREITEM: {
       const auto& item = *reinterpret_cast<const MEASUREITEMSTRUCT*>(native);
       measure_ = {item.CtlID, static_cast<std::int32_t>(item.itemID),

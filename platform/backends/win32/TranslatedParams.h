@@ -9,9 +9,10 @@
 namespace qp {
 
 // A message's lParam in the platform's form where the system lays it out its own way: the
-// section name of WM_SETTINGCHANGE as UTF-8 text, and the records of WM_DRAWITEM and
-// WM_MEASUREITEM as TDrawItemParams and TMeasureItemParams. It lives while the message is
-// delivered, and hands the procedure's answer to WM_MEASUREITEM back to the system's record.
+// section name of WM_SETTINGCHANGE as UTF-8 text, the records of WM_DRAWITEM and WM_MEASUREITEM
+// as TDrawItemParams and TMeasureItemParams, and the suggested bounds of WM_DPICHANGED as a
+// TRect. It lives while the message is delivered, and hands the procedure's answer to
+// WM_MEASUREITEM back to the system's record.
 class TTranslatedParams {
  public:
   TTranslatedParams(UINT msg, LPARAM native);
@@ -33,6 +34,7 @@ class TTranslatedParams {
   std::string text_;
   TDrawItemParams draw_;
   TMeasureItemParams measure_;
+  TRect rect_;
   // The translation of the message whose delivery this one's interrupted.
   TTranslatedParams* outer_;
 };

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backends/win32/Dpi.h"
 #include "platform/backends/win32/Fonts.h"
 #include "platform/backends/win32/TranslatedParams.h"
 #include "platform/backends/win32/WindowStyles.h"
 #include "platform/os/win32/WideText.h"
+#include "platform/ui/Dpi.h"
 
 #include <windows.h>
 
@@ -233,6 +235,15 @@ void TWin32Windowing::SetWindowBounds(TWindowHandle window, const TRect& bounds)
   MoveWindow(ToHwnd(window), bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), TRUE);
 }
 
+TRect TWin32Windowing::WindowBounds(TWindowHandle window) const {
+  RECT rect{};
+  GetWindowRect(ToHwnd(window), &rect);
+  // A child's in its parent's client coordinates; a top-level window's parent is the desktop.
+  MapWindowPoints(HWND_DESKTOP, GetAncestor(ToHwnd(window), GA_PARENT),
+                  reinterpret_cast<POINT*>(&rect), 2);
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 void TWin32Windowing::SetWindowCaption(TWindowHandle window, const std::string& caption) {
   SetWindowTextW(ToHwnd(window), ToWide(caption).c_str());
 }
@@ -269,6 +280,12 @@ void TWin32Windowing::PaintWindow(TWindowHandle window,
                                   const std::function<void(TDeviceContext)>& paint) {
   PAINTSTRUCT ps{};
   const HDC dc = BeginPaint(ToHwnd(window), &ps);
+  if (const int dpi = DpiOfWindow(ToHwnd(window)); dpi != kDesignDpi) {
+    // Positions, sizes and font heights drawn in 96-DPI pixels come out in the monitor's.
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kDesignDpi, kDesignDpi, nullptr);
+    SetViewportExtEx(dc, dpi, dpi, nullptr);
+  }
   try {
     paint(reinterpret_cast<TDeviceContext>(dc));
   } catch (...) {
@@ -278,10 +295,11 @@ void TWin32Windowing::PaintWindow(TWindowHandle window,
   EndPaint(ToHwnd(window), &ps);
 }
 
-TRect TWin32Windowing::WindowRectAround(const TRect& client, const TCreateParams& params) const {
+TRect TWin32Windowing::WindowRectAround(const TRect& client, const TCreateParams& params,
+                                        std::int32_t dpi) const {
   RECT rect{client.Left, client.Top, client.Right, client.Bottom};
   const TNativeStyles styles = NativeStyles(params);
-  AdjustWindowRectEx(&rect, styles.Style, FALSE, styles.ExStyle);
+  AdjustWindowRectForDpi(rect, styles.Style, styles.ExStyle, dpi);
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
@@ -323,6 +341,14 @@ TRect TWin32Windowing::MonitorWorkAreaAt(TPoint point) const {
     return ScreenRect();
   const RECT& work = info.rcWork;
   return TRect{work.left, work.top, work.right, work.bottom};
+}
+
+std::int32_t TWin32Windowing::MonitorDpiAt(TPoint point) const {
+  return DpiOfMonitor(MonitorFromPoint(POINT{point.X, point.Y}, MONITOR_DEFAULTTONEAREST));
+}
+
+std::int32_t TWin32Windowing::WindowDpi(TWindowHandle window) const {
+  return DpiOfWindow(ToHwnd(window));
 }
 
 TWindowing& Windowing() {
