@@ -379,6 +379,7 @@ void TWinControl::ApplyDpi() {
   for (TControl* control : controls_) {
     if (auto* child = dynamic_cast<TWinControl*>(control)) {
       child->BoundsChanged();
+      child->DpiChanged();
       child->ApplyDpi();
     }
   }

@@ -164,6 +164,9 @@ class TWinControl : public TControl {
   virtual void CreateWnd();
   // Called before the window is destroyed: reads back what the window alone knows.
   virtual void DestroyWnd() {}
+  // Called when the DPI changed, once the window has its bounds and font at the new DPI: tells
+  // the window what else it keeps in pixels.
+  virtual void DpiChanged() {}
   void DefaultHandler(TMessage& message) override;
   void BoundsChanged() override;
   void TextChanged() override;

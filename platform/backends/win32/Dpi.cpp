@@ -1,6 +1,7 @@
 #include "platform/backends/win32/Dpi.h"
 
 #include "platform/backends/win32/LateBound.h"
+#include "platform/ui/Dpi.h"
 
 namespace qp {
 namespace {
@@ -46,6 +47,12 @@ std::int32_t DpiOfWindow(HWND window) {
     if (const UINT dpi = getDpiForWindow(window); dpi > 0) return static_cast<std::int32_t>(dpi);
   }
   return DpiOfMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+}
+
+void DrawInDesignPixels(HDC dc, std::int32_t dpi) {
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExtEx(dc, kDesignDpi, kDesignDpi, nullptr);
+  SetViewportExtEx(dc, dpi, dpi, nullptr);
 }
 
 void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, std::int32_t dpi) {

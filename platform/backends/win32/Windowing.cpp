@@ -70,8 +70,8 @@ LRESULT HandleByDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                    : DefWindowProcW(hwnd, msg, wParam, native);
 }
 
-LRESULT Deliver(const TBinding& binding, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const TTranslatedParams params(msg, lParam);
+LRESULT Deliver(HWND hwnd, const TBinding& binding, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const TTranslatedParams params(hwnd, msg, lParam);
   TMessage message{msg, wParam, params.LParam(), 0};
   try {
     binding.Proc(message);
@@ -86,7 +86,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   const auto found = bindings.find(hwnd);
   if (found == bindings.end()) return DefWindowProcW(hwnd, msg, wParam, lParam);
   const std::shared_ptr<const TBinding> binding = found->second;
-  const LRESULT result = Deliver(*binding, msg, wParam, lParam);
+  const LRESULT result = Deliver(hwnd, *binding, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
     bindings.erase(hwnd);
     ControlFonts().erase(hwnd);
@@ -280,12 +280,7 @@ void TWin32Windowing::PaintWindow(TWindowHandle window,
                                   const std::function<void(TDeviceContext)>& paint) {
   PAINTSTRUCT ps{};
   const HDC dc = BeginPaint(ToHwnd(window), &ps);
-  if (const int dpi = DpiOfWindow(ToHwnd(window)); dpi != kDesignDpi) {
-    // Positions, sizes and font heights drawn in 96-DPI pixels come out in the monitor's.
-    SetMapMode(dc, MM_ANISOTROPIC);
-    SetWindowExtEx(dc, kDesignDpi, kDesignDpi, nullptr);
-    SetViewportExtEx(dc, dpi, dpi, nullptr);
-  }
+  if (const int dpi = DpiOfWindow(ToHwnd(window)); dpi != kDesignDpi) DrawInDesignPixels(dc, dpi);
   try {
     paint(reinterpret_cast<TDeviceContext>(dc));
   } catch (...) {

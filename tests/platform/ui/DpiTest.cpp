@@ -6,6 +6,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/StdCtrls.h"
 #include "tests/platform/ui/ControlTest.h"
 
 namespace qp {
@@ -108,6 +109,23 @@ TEST_F(DpiFormTest, AtADpiChangeTheFormTakesTheSuggestedBoundsAndScalesItsContro
   HeadlessWindowing().ChangeDpi(form_.Handle(), 96, {100, 50, 400, 251});
   EXPECT_EQ(WindowOf(button_).Params.Bounds, (TRect{10, 20, 85, 45}));
   EXPECT_EQ(WindowOf(button_).Font->Height, -11);
+}
+
+TEST_F(DpiFormTest, TheLinesOfAnOwnerDrawnListAreAsHighAsTheirDesignAtEveryDpi) {
+  SetOneMonitor(144);
+  TComboBox combo(nullptr);
+  combo.SetStyle(TComboBoxStyle::csOwnerDrawFixed);
+  combo.SetParent(&form_);
+  form_.Handle();
+  combo.SetItemHeight(21);
+  EXPECT_EQ(WindowOf(combo).LineHeight, 32);
+  HeadlessWindowing().ChangeDpi(form_.Handle(), 192, {200, 100, 800, 502});
+  EXPECT_EQ(WindowOf(combo).LineHeight, 42);
+  // Asked while its window is made, the list answers in design pixels, which the window system
+  // converts.
+  TMeasureItemParams measure{WindowOf(combo).Params.Id, 0, 0};
+  Windowing().SendTo(form_.Handle(), WM_MEASUREITEM, 0, reinterpret_cast<std::intptr_t>(&measure));
+  EXPECT_EQ(measure.Height, 21);
 }
 
 TEST_F(DpiFormTest, ValuesALanguageSetsOnAScaledFormAreDesignValuesToo) {
