@@ -267,8 +267,7 @@ void TForm::TakeWindowBounds(const TMessage& moveOrSize) {
   // The window's own messages while it is being made come before its handle is known.
   if (Parent() != nullptr || !HandleAllocated()) return;
   TakeBounds(ToLogical(Windowing().WindowBounds(Handle()), Dpi()));
-  constexpr std::uintptr_t kMinimized = 1;
-  if (moveOrSize.Msg == WM_SIZE && moveOrSize.WParam != kMinimized) {
+  if (moveOrSize.Msg == WM_SIZE && moveOrSize.WParam != SIZE_MINIMIZED) {
     clientWidth_ = ToLogical(static_cast<std::int32_t>(moveOrSize.LParam & 0xFFFF), Dpi());
     clientHeight_ = ToLogical(static_cast<std::int32_t>((moveOrSize.LParam >> 16) & 0xFFFF), Dpi());
   }

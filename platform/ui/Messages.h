@@ -50,6 +50,9 @@ constexpr std::uintptr_t SC_RESTORE = 0xF120;
 constexpr std::uintptr_t SC_TASKLIST = 0xF130;
 constexpr std::uintptr_t SC_SCREENSAVE = 0xF140;
 
+// WM_SIZE's wParam for a window made an icon.
+constexpr std::uintptr_t SIZE_MINIMIZED = 1;
+
 constexpr std::uintptr_t VK_TAB = 0x09;
 constexpr std::uintptr_t VK_RETURN = 0x0D;
 constexpr std::uintptr_t VK_SHIFT = 0x10;

@@ -151,6 +151,9 @@ TEST_F(DpiFormTest, TheBoundsTheUserGivesTheWindowBecomeTheFormsWithoutCreeping)
   EXPECT_EQ(form_.BoundsRect(), (TRect{101, 53, 202, 254}));
   EXPECT_EQ(form_.ClientWidth(), 101);
   EXPECT_EQ(form_.ClientHeight(), 201);
+  // Made an icon, the window reports no client area; the form keeps its size for the restore.
+  Windowing().SendTo(form_.Handle(), WM_SIZE, SIZE_MINIMIZED, 0);
+  EXPECT_EQ(form_.ClientWidth(), 101);
   // Told its own size back, the window stays as the user left it.
   form_.SetBounds(form_.Left(), form_.Top(), form_.Width(), form_.Height());
   form_.SetCaption("Renamed");
