@@ -4,6 +4,7 @@
 
 #include "platform/core/Describe.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/Dpi.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/GraphicControl.h"
 #include "platform/ui/Menus.h"
@@ -322,7 +323,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
   static std::uint32_t nextId = 100;
   if (windowId_ == 0) windowId_ = nextId++;
   params.Caption = Text();
-  params.Bounds = WindowBounds();
+  params.Bounds = ToDevice(WindowBounds(), Dpi());
   params.Id = windowId_;
   if (Parent() != nullptr) params.Parent = Parent()->Handle();
   params.Visible = Visible();
@@ -343,7 +344,7 @@ void TWinControl::DefaultHandler(TMessage& message) {
 }
 
 void TWinControl::BoundsChanged() {
-  if (handle_ != 0) Windowing().SetWindowBounds(handle_, WindowBounds());
+  if (handle_ != 0) Windowing().SetWindowBounds(handle_, ToDevice(WindowBounds(), Dpi()));
 }
 
 void TWinControl::TextChanged() {
@@ -364,7 +365,25 @@ void TWinControl::TellFont() {
   // A window that nothing up its tree declares a font for keeps the system's own, as a
   // designing combo box relies on: told a font it resizes itself, and is made anew at that size.
   static const TFontData kDefault;
-  if (!ownWindowClass_ && ShownFont() != kDefault) Windowing().SetControlFont(handle_, ShownFont());
+  if (!ownWindowClass_ && ShownFont() != kDefault)
+    Windowing().SetControlFont(handle_, ToDevice(ShownFont(), Dpi()));
+}
+
+std::int32_t TWinControl::Dpi() const {
+  return Parent() != nullptr ? Parent()->Dpi() : kDesignDpi;
+}
+
+void TWinControl::ApplyDpi() {
+  if (handle_ == 0) return;
+  TellFont();
+  for (TControl* control : controls_) {
+    if (auto* child = dynamic_cast<TWinControl*>(control)) {
+      child->BoundsChanged();
+      child->DpiChanged();
+      child->ApplyDpi();
+    }
+  }
+  Invalidate();
 }
 
 void TWinControl::ApplyFonts() {

@@ -99,6 +99,9 @@ class TControl : public TComponent {
   virtual void BoundsChanged() {}
   virtual void TextChanged() {}
   virtual void FontChanged() {}
+  // Takes bounds that the control's window already has, as the user left them: the window is not
+  // told them again.
+  void TakeBounds(const TRect& bounds) { bounds_ = bounds; }
 
   std::string text_;
 
@@ -141,6 +144,9 @@ class TWinControl : public TControl {
   void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
   bool Ctl3D() const { return ctl3D_; }
   void SetCtl3D(bool ctl3D) { ctl3D_ = ctl3D; }
+  // The DPI the control's window is drawn at: that of its form's monitor. Its bounds and font
+  // stay in 96-DPI pixels; its window gets them converted to this DPI.
+  virtual std::int32_t Dpi() const;
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
@@ -158,6 +164,9 @@ class TWinControl : public TControl {
   virtual void CreateWnd();
   // Called before the window is destroyed: reads back what the window alone knows.
   virtual void DestroyWnd() {}
+  // Called when the DPI changed, once the window has its bounds and font at the new DPI: tells
+  // the window what else it keeps in pixels.
+  virtual void DpiChanged() {}
   void DefaultHandler(TMessage& message) override;
   void BoundsChanged() override;
   void TextChanged() override;
@@ -186,6 +195,12 @@ class TWinControl : public TControl {
   // Tells the windows of this control and of the windowed controls inside it their fonts.
   void ApplyFonts();
 
+ protected:
+  // Tells the windows inside the control their bounds and every window its font again, at the
+  // DPI now in force, and has the control drawn anew.
+  void ApplyDpi();
+
+ private:
   TWindowHandle handle_ = 0;
   // Standard control classes paint themselves.
   bool ownWindowClass_ = false;

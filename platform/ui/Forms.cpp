@@ -191,6 +191,15 @@ void TForm::WndProc(TMessage& message) {
       // out.
       Close();
       return;
+    case WM_DPICHANGED:
+      ChangeDpi(static_cast<std::int32_t>(message.WParam & 0xFFFF),
+                *reinterpret_cast<const TRect*>(message.LParam));
+      message.Result = 0;
+      return;
+    case WM_MOVE:
+    case WM_SIZE:
+      TakeWindowBounds(message);
+      break;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
       // A high-contrast scheme may have come or gone: everything is drawn in its new colours.
@@ -210,7 +219,12 @@ void TForm::WndProc(TMessage& message) {
   TWinControl::WndProc(message);
 }
 
+std::int32_t TForm::Dpi() const {
+  return Parent() != nullptr ? TWinControl::Dpi() : dpi_;
+}
+
 void TForm::CreateParams(TCreateParams& params) {
+  if (Parent() == nullptr) dpi_ = Windowing().MonitorDpiAt(ToDevice(TPoint{Left(), Top()}, dpi_));
   TWinControl::CreateParams(params);
   params.Visible = false;  // shown only through Show
   // Owned by the application's hidden window, a form gets no taskbar button of its own.
@@ -226,10 +240,36 @@ void TForm::CreateParams(TCreateParams& params) {
   }
   // A designed client size wins over the designed outer size: the frame differs between systems.
   if (clientWidth_ > 0 && clientHeight_ > 0) {
-    const TRect client{Left(), Top(), Left() + clientWidth_, Top() + clientHeight_};
-    const TRect outer = Windowing().WindowRectAround(client, params);
-    SetBounds(Left(), Top(), outer.Width(), outer.Height());
-    params.Bounds = BoundsRect();
+    const TRect client =
+        ToDevice(TRect{Left(), Top(), Left() + clientWidth_, Top() + clientHeight_}, Dpi());
+    const TRect outer = Windowing().WindowRectAround(client, params, Dpi());
+    SetBounds(Left(), Top(), ToLogical(outer.Width(), Dpi()), ToLogical(outer.Height(), Dpi()));
+    params.Bounds = {client.Left, client.Top, client.Left + outer.Width(),
+                     client.Top + outer.Height()};
+  }
+}
+
+void TForm::CreateWnd() {
+  // The window may have come up on another monitor than the one its position foretold.
+  const std::int32_t shown = Windowing().WindowDpi(Handle());
+  if (Parent() == nullptr && shown != dpi_) ChangeDpi(shown, ToDevice(BoundsRect(), shown));
+  TWinControl::CreateWnd();
+}
+
+void TForm::ChangeDpi(std::int32_t dpi, const TRect& suggested) {
+  dpi_ = dpi;
+  TakeBounds(ToLogical(suggested, dpi));
+  Windowing().SetWindowBounds(Handle(), suggested);
+  ApplyDpi();
+}
+
+void TForm::TakeWindowBounds(const TMessage& moveOrSize) {
+  // The window's own messages while it is being made come before its handle is known.
+  if (Parent() != nullptr || !HandleAllocated()) return;
+  TakeBounds(ToLogical(Windowing().WindowBounds(Handle()), Dpi()));
+  if (moveOrSize.Msg == WM_SIZE && moveOrSize.WParam != SIZE_MINIMIZED) {
+    clientWidth_ = ToLogical(static_cast<std::int32_t>(moveOrSize.LParam & 0xFFFF), Dpi());
+    clientHeight_ = ToLogical(static_cast<std::int32_t>((moveOrSize.LParam >> 16) & 0xFFFF), Dpi());
   }
 }
 
@@ -292,9 +332,13 @@ void TForm::SelectNext(bool forward) {
 
 void TForm::PlaceOnScreen() {
   if (position_ != TPosition::poScreenCenter) return;
-  const TRect area = Windowing().MonitorWorkAreaAt(monitorPoint_.value_or(Windowing().CursorPos()));
-  SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
-            Width(), Height());
+  const TPoint at = monitorPoint_.value_or(Windowing().CursorPos());
+  // A window yet to be made comes up at the DPI of the monitor it is centred on.
+  if (!HandleAllocated() && Parent() == nullptr) dpi_ = Windowing().MonitorDpiAt(at);
+  const TRect area = Windowing().MonitorWorkAreaAt(at);
+  const TRect size = ToDevice(BoundsRect(), Dpi());
+  SetBounds(ToLogical(area.Left + (area.Width() - size.Width()) / 2, Dpi()),
+            ToLogical(area.Top + (area.Height() - size.Height()) / 2, Dpi()), Width(), Height());
 }
 
 }  // namespace qp

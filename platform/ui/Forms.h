@@ -6,6 +6,7 @@
 
 #include "platform/core/Set.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dpi.h"
 
 namespace qp {
 
@@ -77,12 +78,17 @@ class TForm : public TWinControl {
   void SetModalResult(TModalResult result) { modalResult_ = result; }
 
   void SetVisible(bool visible) override;
+  // A top-level form is drawn at the DPI of its monitor: made on a monitor, it is scaled to its
+  // DPI, and again when it comes onto a monitor of another DPI.
+  std::int32_t Dpi() const override;
   // Close requests close the form as Close does; given the keyboard, the form hands it to its
-  // first control, as the system's dialogs do.
+  // first control, as the system's dialogs do. The bounds the user gives its window become the
+  // form's.
   void WndProc(TMessage& message) override;
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
   // As in the system's dialogs: Return clicks the form's visible, enabled default button, Escape
   // closes a modal form as Cancel, Tab and Shift+Tab move the focus to the next and the previous
   // control that takes it.
@@ -90,6 +96,10 @@ class TForm : public TWinControl {
 
  private:
   void PlaceOnScreen();
+  // Takes the DPI and the bounds the window system suggests for it, and scales the controls.
+  void ChangeDpi(std::int32_t dpi, const TRect& suggested);
+  // Takes the bounds and client size of a window the user moved or sized.
+  void TakeWindowBounds(const TMessage& moveOrSize);
   bool ClickDefaultButton();
   // The visible, enabled controls with TabStop that have windows, in the order of the form's tree.
   std::vector<TWinControl*> TabStops() const;
@@ -102,6 +112,8 @@ class TForm : public TWinControl {
                             TBorderIcon::biMaximize};
   TPosition position_ = TPosition::poDesigned;
   std::optional<TPoint> monitorPoint_;
+  // The DPI of the monitor of a top-level form's window, or of the one it is to be made on.
+  std::int32_t dpi_ = kDesignDpi;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool tornDown_ = false;

@@ -9,6 +9,7 @@ namespace qp {
 constexpr std::uint32_t WM_NULL = 0x0000;
 constexpr std::uint32_t WM_CREATE = 0x0001;
 constexpr std::uint32_t WM_DESTROY = 0x0002;
+constexpr std::uint32_t WM_MOVE = 0x0003;
 constexpr std::uint32_t WM_SIZE = 0x0005;
 constexpr std::uint32_t WM_SETFOCUS = 0x0007;
 constexpr std::uint32_t WM_KILLFOCUS = 0x0008;
@@ -36,6 +37,7 @@ constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
 constexpr std::uint32_t WM_RBUTTONDBLCLK = 0x0206;
 constexpr std::uint32_t WM_MBUTTONDOWN = 0x0207;
 constexpr std::uint32_t WM_MBUTTONUP = 0x0208;
+constexpr std::uint32_t WM_DPICHANGED = 0x02E0;
 constexpr std::uint32_t WM_USER = 0x0400;
 
 constexpr std::uintptr_t SC_SIZE = 0xF000;
@@ -47,6 +49,9 @@ constexpr std::uintptr_t SC_CLOSE = 0xF060;
 constexpr std::uintptr_t SC_RESTORE = 0xF120;
 constexpr std::uintptr_t SC_TASKLIST = 0xF130;
 constexpr std::uintptr_t SC_SCREENSAVE = 0xF140;
+
+// WM_SIZE's wParam for a window made an icon.
+constexpr std::uintptr_t SIZE_MINIMIZED = 1;
 
 constexpr std::uintptr_t VK_TAB = 0x09;
 constexpr std::uintptr_t VK_RETURN = 0x0D;

@@ -3,6 +3,7 @@
 #include "platform/core/Describe.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dpi.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/MessageParams.h"
 #include "platform/ui/Messages.h"
@@ -83,7 +84,7 @@ void TCustomComboBox::SetStyle(TComboBoxStyle style) {
 void TCustomComboBox::SetItemHeight(std::int32_t height) {
   if (height <= 0 || height == itemHeight_) return;
   itemHeight_ = height;
-  if (HandleAllocated()) Windowing().SetLineHeight(Handle(), height);
+  if (HandleAllocated()) Windowing().SetLineHeight(Handle(), ToDevice(height, Dpi()));
 }
 
 void TCustomComboBox::SetSorted(bool sorted) {
@@ -140,6 +141,12 @@ TRect TCustomComboBox::WindowBounds() const {
   // The list's frame takes a pixel above and below its items.
   if (style_ != TComboBoxStyle::csSimple) bounds.Bottom += itemHeight_ * dropDownCount_ + 2;
   return bounds;
+}
+
+void TCustomComboBox::DpiChanged() {
+  const bool ownerDrawn =
+      style_ == TComboBoxStyle::csOwnerDrawFixed || style_ == TComboBoxStyle::csOwnerDrawVariable;
+  if (ownerDrawn) Windowing().SetLineHeight(Handle(), ToDevice(itemHeight_, Dpi()));
 }
 
 void TCustomComboBox::CreateWnd() {

@@ -61,6 +61,8 @@ class TCustomComboBox : public TWinControl {
   // The system takes a drop-down box's window height as the room for the box and its open list.
   TRect WindowBounds() const override;
   void CreateWnd() override;
+  // The lines of an owner-drawn list keep their height in design pixels.
+  void DpiChanged() override;
   // The list is about to open.
   virtual void DropDown() {}
   // Raises OnChange with the box as sender.

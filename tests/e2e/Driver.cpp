@@ -14,6 +14,8 @@
 //                            notification area
 //   driver center <caption> <button>
 //                            prints the screen position "x y" of a button's middle in a window
+//   driver size <caption>    prints the width and height of the client area of the window of that
+//                            caption and the handle of its OK button: "w h 000500a6"
 //   driver state <caption>   prints how Quietpane's window of that caption stands, in three
 //                            words: "owned" (by the application's window) or "unowned",
 //                            "enabled" or "disabled", "foreground" or "background"
@@ -163,8 +165,7 @@ int PrintFirstIcon() {
   return 0;
 }
 
-int PrintButtonCenter(const char* windowCaption, const char* buttonCaption) {
-  HWND window = FindWindowA(nullptr, windowCaption);
+HWND FindButton(HWND window, const char* buttonCaption) {
   HWND button = window ? FindWindowExA(window, nullptr, "Button", buttonCaption) : nullptr;
   if (!button) {
     // Buttons may sit on a panel inside the window.
@@ -173,10 +174,27 @@ int PrintButtonCenter(const char* windowCaption, const char* buttonCaption) {
       button = FindWindowExA(child, nullptr, "Button", buttonCaption);
     }
   }
+  return button;
+}
+
+int PrintButtonCenter(const char* windowCaption, const char* buttonCaption) {
+  const HWND button = FindButton(FindWindowA(nullptr, windowCaption), buttonCaption);
   if (!button) return Fail("button not found");
   RECT bounds{};
   GetWindowRect(button, &bounds);
   std::printf("%ld %ld\n", (bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+  return 0;
+}
+
+int PrintSize(const char* caption) {
+  const HWND window = FindWindowA(nullptr, caption);
+  const HWND button = FindButton(window, "OK");
+  if (!button) return Fail("no window of that caption with an OK button");
+  RECT client{};
+  GetClientRect(window, &client);
+  // As Wine's trace writes window handles.
+  std::printf("%ld %ld %08lx\n", client.right, client.bottom,
+              static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(button)));
   return 0;
 }
 
@@ -231,9 +249,11 @@ int main(int argc, char** argv) {
   if (command == "foreground" && argc == 2) return PrintForeground();
   if (command == "icon" && argc == 2) return PrintFirstIcon();
   if (command == "center" && argc == 4) return PrintButtonCenter(argv[2], argv[3]);
+  if (command == "size" && argc == 3) return PrintSize(argv[2]);
   if (command == "state" && argc == 3) return PrintState(argv[2]);
   if (command == "menu" && argc == 3) return PrintMenuOrigin(argv[2]);
   return Fail(
       "usage: driver windows | notify <lParam> [<x> <y>] | close | typist | close-typist | "
-      "foreground | icon | center <caption> <button> | state <caption> | menu <hmenu>");
+      "foreground | icon | center <caption> <button> | size <caption> | state <caption> | "
+      "menu <hmenu>");
 }

@@ -105,6 +105,8 @@ wait_for "the about box" about_box
 park_pointer
 sleep 1
 shot about-box.png
+cp "$screenshots/about-box.png" "$screenshots/about-box-96dpi.png"
+about_size=$(driver size Information)
 # Owned by the application's hidden window, no form gets a taskbar button; the hidden main form
 # never comes to the front.
 expect_state Information owned enabled

@@ -65,4 +65,5 @@ trace_has "Shell_NotifyIconW dwMessage = 2" || fail "the icon was not removed at
 saved_language_is Deutsch || fail "the settings lost the language at the session's end"
 echo "under icewm, the end of the session ends Quietpane, removes the icon and keeps the settings"
 echo "screenshots in $screenshots: popup-menu.png about-box.png help.png popup-menu-english.png" \
-  "about-box-icewm.png language-submenu-icewm.png"
+  "about-box-96dpi.png about-box-144dpi.png about-box-192dpi.png about-box-icewm.png" \
+  "language-submenu-icewm.png"

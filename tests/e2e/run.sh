@@ -39,6 +39,9 @@ fi
 # Wine's relay trace shows the calls of this function only.
 WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /d user32.LockWorkStation /f \
   >/dev/null 2>&1
+# At 96 DPI, also when an earlier run ended while it tried another.
+WINEDEBUG=-all wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+  >/dev/null 2>&1
 # Windows runs Quietpane with the user's rights and does not redirect its writes.
 grep -a -q '<requestedExecutionLevel level="asInvoker"' "$exe" ||
   { echo "FAILED: the manifest asks for no execution level" >&2; exit 1; }
@@ -54,5 +57,7 @@ trap cleanup EXIT
 source "$here/common.sh"
 # shellcheck source=tests/e2e/bare-display.sh
 source "$here/bare-display.sh"
+# shellcheck source=tests/e2e/dpi.sh
+source "$here/dpi.sh"
 # shellcheck source=tests/e2e/icewm.sh
 source "$here/icewm.sh"

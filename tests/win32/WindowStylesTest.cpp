@@ -131,7 +131,7 @@ TEST(WindowStyles, TopLevelWindowsArePopupsWithTheFrameTheyAskFor) {
     RECT expected{0, 0, 200, 100};
     AdjustWindowRectEx(&expected, style, FALSE,
                        static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
-    EXPECT_EQ(Windowing().WindowRectAround(client, params),
+    EXPECT_EQ(Windowing().WindowRectAround(client, params, Windowing().WindowDpi(window.Handle())),
               (TRect{expected.left, expected.top, expected.right, expected.bottom}));
   }
 }

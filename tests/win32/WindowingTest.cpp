@@ -259,6 +259,42 @@ TEST(Windowing, ScreenAndCursorPositionsAreTheSystemsOnes) {
   EXPECT_EQ(Windowing().MonitorWorkAreaAt({-5000, 99999}), workArea);
 }
 
+TEST(Windowing, MonitorsAndWindowsAreAtTheSystemsDpiAndBoundsReadBackAsSet) {
+  const HDC screen = GetDC(nullptr);
+  const int systemDpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(Windowing().MonitorDpiAt({12, 34}), systemDpi);
+  TCreateParams params;
+  params.Bounds = {40, 50, 340, 250};
+  const TLoggedWindow window(params);
+  EXPECT_EQ(Windowing().WindowDpi(window.Handle()), systemDpi);
+  EXPECT_EQ(Windowing().WindowBounds(window.Handle()), params.Bounds);
+  // A child's bounds are in its parent's client area.
+  TCreateParams childParams;
+  childParams.WindowClass = "BUTTON";
+  childParams.Parent = window.Handle();
+  childParams.Bounds = {7, 9, 87, 33};
+  const TLoggedWindow child(childParams);
+  EXPECT_EQ(Windowing().WindowBounds(child.Handle()), childParams.Bounds);
+  EXPECT_EQ(Windowing().WindowDpi(child.Handle()), systemDpi);
+}
+
+TEST(Windowing, ADpiChangeReachesTheProcedureWithTheSuggestedBounds) {
+  TRect suggested;
+  std::uintptr_t dpis = 0;
+  const TWindowHandle window = Windowing().CreateUtilityWindow([&](TMessage& message) {
+    if (message.Msg != WM_DPICHANGED) return;
+    dpis = message.WParam;
+    suggested = *reinterpret_cast<const TRect*>(message.LParam);
+  });
+  RECT native{-10, 20, 590, 420};
+  SendMessageW(ToHwnd(window), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&native));
+  EXPECT_EQ(dpis, MAKEWPARAM(144, 144));
+  EXPECT_EQ(suggested, (TRect{-10, 20, 590, 420}));
+  Windowing().DestroyWindowHandle(window);
+}
+
 TEST(Windowing, AControlDrawsInTheFontItIsToldWhichIsFreedWhenReplacedOrGone) {
   const TWindowHandle parent = Windowing().CreateUtilityWindow([](TMessage&) {});
   TCreateParams params;

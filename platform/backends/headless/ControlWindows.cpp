@@ -47,6 +47,26 @@ void THeadlessWindowing::UserTypes(TWindowHandle window, const std::string& text
   NotifyParent(window, EN_CHANGE);
 }
 
+void THeadlessWindowing::UserSetsBounds(TWindowHandle window, const TRect& bounds) {
+  SetWindowBounds(window, bounds);
+  // Two 16-bit halves each: the client area's corner, then its size.
+  const auto halves = [](std::int32_t low, std::int32_t high) {
+    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) |
+                                      static_cast<std::uint32_t>(low & 0xFFFF));
+  };
+  SendTo(window, WM_MOVE, 0, halves(bounds.Left, bounds.Top));
+  SendTo(window, WM_SIZE, 0, halves(bounds.Width(), bounds.Height()));
+}
+
+void THeadlessWindowing::ChangeDpi(TWindowHandle window, std::int32_t dpi, const TRect& suggested) {
+  Window* found = Find(window);
+  if (found == nullptr) return;
+  found->Dpi = dpi;
+  TRect bounds = suggested;
+  const auto bothHalves = static_cast<std::uintptr_t>((dpi << 16) | dpi);
+  SendTo(window, WM_DPICHANGED, bothHalves, reinterpret_cast<std::intptr_t>(&bounds));
+}
+
 void THeadlessWindowing::NotifyParent(TWindowHandle control, std::uint32_t code) {
   const Window* found = Lookup(control);
   if (found == nullptr || found->Params.Parent == 0) return;

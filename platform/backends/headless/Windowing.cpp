@@ -26,6 +26,8 @@ TWindowHandle THeadlessWindowing::NewWindowFor(const TCreateParams& params, TWin
   window.Shown = params.Visible;
   window.Enabled = params.Enabled;
   window.DefaultButton = params.ButtonKind == TButtonKind::DefaultPush;
+  const TRect& bounds = params.Bounds;
+  window.Dpi = MonitorDpiAt({bounds.Left + bounds.Width() / 2, bounds.Top + bounds.Height() / 2});
   return AddWindow(std::move(window));
 }
 
@@ -161,6 +163,11 @@ void THeadlessWindowing::SetWindowBounds(TWindowHandle window, const TRect& boun
   if (Window* found = Find(window)) found->Params.Bounds = bounds;
 }
 
+TRect THeadlessWindowing::WindowBounds(TWindowHandle window) const {
+  const Window* found = Lookup(window);
+  return found != nullptr ? found->Params.Bounds : TRect{};
+}
+
 void THeadlessWindowing::SetWindowCaption(TWindowHandle window, const std::string& caption) {
   if (Window* found = Find(window)) found->Params.Caption = caption;
 }
@@ -230,6 +237,20 @@ TRect THeadlessWindowing::ScreenRect() const {
 }
 
 TRect THeadlessWindowing::MonitorWorkAreaAt(TPoint point) const {
+  return MonitorAt(point).WorkArea;
+}
+
+std::int32_t THeadlessWindowing::MonitorDpiAt(TPoint point) const {
+  return MonitorAt(point).Dpi;
+}
+
+std::int32_t THeadlessWindowing::WindowDpi(TWindowHandle window) const {
+  const Window* found = Lookup(TopLevelOf(window));
+  return found != nullptr ? found->Dpi : MonitorDpiAt({});
+}
+
+const THeadlessWindowing::Monitor& THeadlessWindowing::MonitorAt(TPoint point) const {
+  static const Monitor kFallback = DefaultMonitors().front();
   // How far point lies outside bounds, squared; 0 inside.
   const auto distance = [point](const TRect& bounds) {
     const std::int64_t dx = std::max({std::int64_t{bounds.Left} - point.X,
@@ -242,7 +263,7 @@ TRect THeadlessWindowing::MonitorWorkAreaAt(TPoint point) const {
   const auto nearest = std::min_element(
       monitors_.begin(), monitors_.end(),
       [&](const Monitor& a, const Monitor& b) { return distance(a.Bounds) < distance(b.Bounds); });
-  return nearest == monitors_.end() ? kScreenRect : nearest->WorkArea;
+  return nearest == monitors_.end() ? kFallback : *nearest;
 }
 
 std::optional<int> THeadlessWindowing::RunUntilQuitOrIdle() {

@@ -48,6 +48,9 @@ class THeadlessWindowing final : public TWindowing {
     bool DefaultButton = false;
     // The font the window was last told to draw in; none until then.
     std::optional<TFontData> Font;
+    // A top-level window's DPI: that of the monitor its middle was on when it was made, until
+    // ChangeDpi.
+    std::int32_t Dpi = 96;
   };
 
   enum class TDelivery { Posted, Sent };
@@ -111,6 +114,7 @@ class THeadlessWindowing final : public TWindowing {
   void ShowWindowHandle(TWindowHandle window, int command, bool async) override;
   bool IsWindowShown(TWindowHandle window) const override;
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
+  TRect WindowBounds(TWindowHandle window) const override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
   void SetControlFont(TWindowHandle window, const TFontData& font) override;
   std::string WindowCaption(TWindowHandle window) const override;
@@ -119,7 +123,8 @@ class THeadlessWindowing final : public TWindowing {
   // Counts the invalidation; no WM_PAINT follows.
   void InvalidateWindow(TWindowHandle window) override;
   // The tests' windows have no frames.
-  TRect WindowRectAround(const TRect& client, const TCreateParams& /*params*/) const override {
+  TRect WindowRectAround(const TRect& client, const TCreateParams& /*params*/,
+                         std::int32_t /*dpi*/) const override {
     return client;
   }
   void PaintWindow(TWindowHandle window, const std::function<void(TDeviceContext)>& paint) override;
@@ -134,6 +139,9 @@ class THeadlessWindowing final : public TWindowing {
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
   TRect MonitorWorkAreaAt(TPoint point) const override;
+  std::int32_t MonitorDpiAt(TPoint point) const override;
+  // A child window is drawn at the DPI of its top-level window.
+  std::int32_t WindowDpi(TWindowHandle window) const override;
 
   void ClearLines(TWindowHandle window) override;
   void AddLine(TWindowHandle window, const std::string& line) override;
@@ -149,6 +157,12 @@ class THeadlessWindowing final : public TWindowing {
   // text in an edit window (EN_CHANGE).
   void UserSelectsLine(TWindowHandle window, std::int32_t index);
   void UserTypes(TWindowHandle window, const std::string& text);
+  // The user drags a top-level window's edge or caption: the window takes the bounds and tells its
+  // procedure with WM_MOVE and WM_SIZE (the client size in lParam), as the system does.
+  void UserSetsBounds(TWindowHandle window, const TRect& bounds);
+  // The window comes onto a monitor of another DPI: it takes the DPI and gets WM_DPICHANGED with
+  // the suggested bounds, as the system sends it.
+  void ChangeDpi(TWindowHandle window, std::int32_t dpi, const TRect& suggested);
 
   // The message loop of this thread: the quit message's exit code, or nothing when the queue ran
   // dry and the idle hook (if any) answered false.
@@ -169,10 +183,12 @@ class THeadlessWindowing final : public TWindowing {
   const std::vector<ShowCall>& ShowLog() const { return showLog_; }
   TWindowHandle Foreground() const { return foreground_; }
   void MoveCursor(TPoint at) { cursor_ = at; }
-  // The monitors, the primary one first; until told otherwise one, kScreenRect, without bars.
+  // The monitors, the primary one first; until told otherwise one, kScreenRect, without bars,
+  // at 96 DPI.
   struct Monitor {
     TRect Bounds;
     TRect WorkArea;
+    std::int32_t Dpi = 96;
   };
   void SetMonitors(std::vector<Monitor> monitors) { monitors_ = std::move(monitors); }
   // Holds a key down, or releases it, for IsKeyDown.
@@ -186,6 +202,8 @@ class THeadlessWindowing final : public TWindowing {
 
  private:
   static std::vector<Monitor> DefaultMonitors() { return {{kScreenRect, kScreenRect}}; }
+  // The monitor that shows point, or the nearest one.
+  const Monitor& MonitorAt(TPoint point) const;
   // Handles count up from 1 and are never used twice in a run, not even after Reset.
   TWindowHandle NewUtilityWindow(TWindowProc proc) override;
   // Answers 0 when the parent or the owner does not exist. Visible and Enabled set the initial

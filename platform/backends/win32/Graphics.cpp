@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backends/win32/Fonts.h"
+#include "platform/backends/win32/LateBound.h"
 #include "platform/os/win32/WideText.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/IconFile.h"
@@ -40,15 +41,12 @@ HICON LoadProgramIcon(TIconSize size) {
   using TLoadIconMetric = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
   const HINSTANCE program = GetModuleHandleW(nullptr);
   const PCWSTR name = MAKEINTRESOURCEW(kProgramIconId);
-  if (const HMODULE controls = GetModuleHandleW(L"comctl32.dll")) {
-    const auto loadIconMetric = reinterpret_cast<TLoadIconMetric>(
-        reinterpret_cast<void (*)()>(GetProcAddress(controls, "LoadIconMetric")));
-    HICON icon = nullptr;
-    // LIM_SMALL is 0, LIM_LARGE 1.
-    if (loadIconMetric != nullptr &&
-        SUCCEEDED(loadIconMetric(program, name, size == TIconSize::Small ? 0 : 1, &icon)))
-      return icon;
-  }
+  const auto loadIconMetric = LateBound<TLoadIconMetric>(L"comctl32.dll", "LoadIconMetric");
+  HICON icon = nullptr;
+  // LIM_SMALL is 0, LIM_LARGE 1.
+  if (loadIconMetric != nullptr &&
+      SUCCEEDED(loadIconMetric(program, name, size == TIconSize::Small ? 0 : 1, &icon)))
+    return icon;
   const bool small = size == TIconSize::Small;
   return static_cast<HICON>(LoadImageW(program, name, IMAGE_ICON,
                                        GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON),

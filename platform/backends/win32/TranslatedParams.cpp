@@ -1,5 +1,6 @@
 #include "platform/backends/win32/TranslatedParams.h"
 
+#include "platform/backends/win32/Dpi.h"
 #include "platform/os/win32/WideText.h"
 
 namespace qp {
@@ -28,7 +29,7 @@ TOwnerDrawState DrawState(UINT state) {
 
 }  // namespace
 
-TTranslatedParams::TTranslatedParams(UINT msg, LPARAM native)
+TTranslatedParams::TTranslatedParams(HWND window, UINT msg, LPARAM native)
     : msg_(msg), native_(native), platform_(native), outer_(Innermost()) {
   Innermost() = this;
   switch (msg) {
@@ -40,19 +41,31 @@ TTranslatedParams::TTranslatedParams(UINT msg, LPARAM native)
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(native);
       const RECT& rect = item.rcItem;
+      dpi_ = DpiOfWindow(item.hwndItem);
       // An empty list's field comes as item (UINT) -1.
       draw_ = {reinterpret_cast<TWindowHandle>(item.hwndItem),
                static_cast<std::int32_t>(item.itemID),
-               {rect.left, rect.top, rect.right, rect.bottom},
-               DrawState(item.itemState),
-               reinterpret_cast<TDeviceContext>(item.hDC)};
+               ToLogical(TRect{rect.left, rect.top, rect.right, rect.bottom}, dpi_),
+               DrawState(item.itemState), reinterpret_cast<TDeviceContext>(item.hDC)};
+      if (dpi_ != kDesignDpi) {
+        // The control draws on after its owner, in its own pixels.
+        savedDC_ = SaveDC(item.hDC);
+        DrawInDesignPixels(item.hDC, dpi_);
+      }
       platform_ = reinterpret_cast<LPARAM>(&draw_);
+      break;
+    }
+    case WM_DPICHANGED: {
+      const auto& suggested = *reinterpret_cast<const RECT*>(native);
+      rect_ = {suggested.left, suggested.top, suggested.right, suggested.bottom};
+      platform_ = reinterpret_cast<LPARAM>(&rect_);
       break;
     }
     case WM_MEASUREITEM: {
       const auto& item = *reinterpret_cast<const MEASUREITEMSTRUCT*>(native);
+      dpi_ = DpiOfWindow(window);
       measure_ = {item.CtlID, static_cast<std::int32_t>(item.itemID),
-                  static_cast<std::int32_t>(item.itemHeight)};
+                  ToLogical(static_cast<std::int32_t>(item.itemHeight), dpi_)};
       platform_ = reinterpret_cast<LPARAM>(&measure_);
       break;
     }
@@ -62,8 +75,11 @@ TTranslatedParams::TTranslatedParams(UINT msg, LPARAM native)
 }
 
 TTranslatedParams::~TTranslatedParams() {
-  if (msg_ == WM_MEASUREITEM)
-    reinterpret_cast<MEASUREITEMSTRUCT*>(native_)->itemHeight = static_cast<UINT>(measure_.Height);
+  if (msg_ == WM_MEASUREITEM) {
+    reinterpret_cast<MEASUREITEMSTRUCT*>(native_)->itemHeight =
+        static_cast<UINT>(ToDevice(measure_.Height, dpi_));
+  }
+  if (savedDC_ != 0) RestoreDC(reinterpret_cast<HDC>(draw_.DC), savedDC_);
   Innermost() = outer_;
 }
 

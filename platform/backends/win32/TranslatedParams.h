@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/Dpi.h"
 #include "platform/ui/ws/Windowing.h"
 
 #include <windows.h>
@@ -9,12 +10,14 @@
 namespace qp {
 
 // A message's lParam in the platform's form where the system lays it out its own way: the
-// section name of WM_SETTINGCHANGE as UTF-8 text, and the records of WM_DRAWITEM and
-// WM_MEASUREITEM as TDrawItemParams and TMeasureItemParams. It lives while the message is
-// delivered, and hands the procedure's answer to WM_MEASUREITEM back to the system's record.
+// section name of WM_SETTINGCHANGE as UTF-8 text, the records of WM_DRAWITEM and WM_MEASUREITEM
+// as TDrawItemParams and TMeasureItemParams, and the suggested bounds of WM_DPICHANGED as a
+// TRect. An owner-drawn line is measured and drawn in 96-DPI pixels, which the translation
+// converts to the window's DPI. It lives while the message is delivered, and hands the
+// procedure's answer to WM_MEASUREITEM back to the system's record.
 class TTranslatedParams {
  public:
-  TTranslatedParams(UINT msg, LPARAM native);
+  TTranslatedParams(HWND window, UINT msg, LPARAM native);
   ~TTranslatedParams();
   TTranslatedParams(const TTranslatedParams&) = delete;
   TTranslatedParams& operator=(const TTranslatedParams&) = delete;
@@ -33,6 +36,11 @@ class TTranslatedParams {
   std::string text_;
   TDrawItemParams draw_;
   TMeasureItemParams measure_;
+  TRect rect_;
+  // The DPI of an owner-drawn line's window, and the saved state of a device context that draws
+  // it in design pixels (0 when it draws in the device's).
+  std::int32_t dpi_ = kDesignDpi;
+  int savedDC_ = 0;
   // The translation of the message whose delivery this one's interrupted.
   TTranslatedParams* outer_;
 };

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backends/win32/Dpi.h"
 #include "platform/backends/win32/Fonts.h"
 #include "platform/backends/win32/TranslatedParams.h"
 #include "platform/backends/win32/WindowStyles.h"
 #include "platform/os/win32/WideText.h"
+#include "platform/ui/Dpi.h"
 
 #include <windows.h>
 
@@ -68,8 +70,8 @@ LRESULT HandleByDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                    : DefWindowProcW(hwnd, msg, wParam, native);
 }
 
-LRESULT Deliver(const TBinding& binding, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const TTranslatedParams params(msg, lParam);
+LRESULT Deliver(HWND hwnd, const TBinding& binding, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const TTranslatedParams params(hwnd, msg, lParam);
   TMessage message{msg, wParam, params.LParam(), 0};
   try {
     binding.Proc(message);
@@ -84,7 +86,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   const auto found = bindings.find(hwnd);
   if (found == bindings.end()) return DefWindowProcW(hwnd, msg, wParam, lParam);
   const std::shared_ptr<const TBinding> binding = found->second;
-  const LRESULT result = Deliver(*binding, msg, wParam, lParam);
+  const LRESULT result = Deliver(hwnd, *binding, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
     bindings.erase(hwnd);
     ControlFonts().erase(hwnd);
@@ -233,6 +235,15 @@ void TWin32Windowing::SetWindowBounds(TWindowHandle window, const TRect& bounds)
   MoveWindow(ToHwnd(window), bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), TRUE);
 }
 
+TRect TWin32Windowing::WindowBounds(TWindowHandle window) const {
+  RECT rect{};
+  GetWindowRect(ToHwnd(window), &rect);
+  // A child's in its parent's client coordinates; a top-level window's parent is the desktop.
+  MapWindowPoints(HWND_DESKTOP, GetAncestor(ToHwnd(window), GA_PARENT),
+                  reinterpret_cast<POINT*>(&rect), 2);
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 void TWin32Windowing::SetWindowCaption(TWindowHandle window, const std::string& caption) {
   SetWindowTextW(ToHwnd(window), ToWide(caption).c_str());
 }
@@ -269,6 +280,7 @@ void TWin32Windowing::PaintWindow(TWindowHandle window,
                                   const std::function<void(TDeviceContext)>& paint) {
   PAINTSTRUCT ps{};
   const HDC dc = BeginPaint(ToHwnd(window), &ps);
+  if (const int dpi = DpiOfWindow(ToHwnd(window)); dpi != kDesignDpi) DrawInDesignPixels(dc, dpi);
   try {
     paint(reinterpret_cast<TDeviceContext>(dc));
   } catch (...) {
@@ -278,10 +290,11 @@ void TWin32Windowing::PaintWindow(TWindowHandle window,
   EndPaint(ToHwnd(window), &ps);
 }
 
-TRect TWin32Windowing::WindowRectAround(const TRect& client, const TCreateParams& params) const {
+TRect TWin32Windowing::WindowRectAround(const TRect& client, const TCreateParams& params,
+                                        std::int32_t dpi) const {
   RECT rect{client.Left, client.Top, client.Right, client.Bottom};
   const TNativeStyles styles = NativeStyles(params);
-  AdjustWindowRectEx(&rect, styles.Style, FALSE, styles.ExStyle);
+  AdjustWindowRectForDpi(rect, styles.Style, styles.ExStyle, dpi);
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
@@ -323,6 +336,14 @@ TRect TWin32Windowing::MonitorWorkAreaAt(TPoint point) const {
     return ScreenRect();
   const RECT& work = info.rcWork;
   return TRect{work.left, work.top, work.right, work.bottom};
+}
+
+std::int32_t TWin32Windowing::MonitorDpiAt(TPoint point) const {
+  return DpiOfMonitor(MonitorFromPoint(POINT{point.X, point.Y}, MONITOR_DEFAULTTONEAREST));
+}
+
+std::int32_t TWin32Windowing::WindowDpi(TWindowHandle window) const {
+  return DpiOfWindow(ToHwnd(window));
 }
 
 TWindowing& Windowing() {

@@ -31,13 +31,16 @@ class TWin32Windowing final : public TWindowing {
   void ShowWindowHandle(TWindowHandle window, int command, bool async) override;
   bool IsWindowShown(TWindowHandle window) const override;
   void SetWindowBounds(TWindowHandle window, const TRect& bounds) override;
+  TRect WindowBounds(TWindowHandle window) const override;
   void SetWindowCaption(TWindowHandle window, const std::string& caption) override;
   void SetControlFont(TWindowHandle window, const TFontData& font) override;
   std::string WindowCaption(TWindowHandle window) const override;
   void EnableWindowHandle(TWindowHandle window, bool enabled) override;
   bool IsWindowEnabled(TWindowHandle window) const override;
   void InvalidateWindow(TWindowHandle window) override;
-  TRect WindowRectAround(const TRect& client, const TCreateParams& params) const override;
+  TRect WindowRectAround(const TRect& client, const TCreateParams& params,
+                         std::int32_t dpi) const override;
+  // paint draws in 96-DPI pixels, which the device context scales to the window's DPI.
   void PaintWindow(TWindowHandle window, const std::function<void(TDeviceContext)>& paint) override;
   void SetForeground(TWindowHandle window) override;
   TWindowHandle ActiveWindow() const override;
@@ -47,6 +50,8 @@ class TWin32Windowing final : public TWindowing {
   TPoint CursorPos() const override;
   TRect ScreenRect() const override;
   TRect MonitorWorkAreaAt(TPoint point) const override;
+  std::int32_t MonitorDpiAt(TPoint point) const override;
+  std::int32_t WindowDpi(TWindowHandle window) const override;
 
   // The list box's or combo box's messages; nothing for a window of another class.
   void ClearLines(TWindowHandle window) override;

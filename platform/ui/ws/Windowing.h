@@ -142,7 +142,10 @@ class TWindowing {
   // SW_HIDE, SW_SHOW, ...; async does not wait for the window's thread.
   virtual void ShowWindowHandle(TWindowHandle window, int command, bool async) = 0;
   virtual bool IsWindowShown(TWindowHandle window) const = 0;
+  // A window's bounds in the pixels of its monitor: in screen coordinates for a top-level window,
+  // in its parent's client coordinates for a child.
   virtual void SetWindowBounds(TWindowHandle window, const TRect& bounds) = 0;
+  virtual TRect WindowBounds(TWindowHandle window) const = 0;
   virtual void SetWindowCaption(TWindowHandle window, const std::string& caption) = 0;
   // The font a standard control's window draws its text in from now on; the window system keeps
   // what it makes of it until the window gets another font or goes.
@@ -166,8 +169,9 @@ class TWindowing {
   // Whether the key (VK_SHIFT, ...) was down when the message being handled was sent.
   virtual bool IsKeyDown(std::uintptr_t key) const = 0;
   // The bounds of a top-level window made with params whose client area is client: the client
-  // area grown by the frame and caption the system draws around it.
-  virtual TRect WindowRectAround(const TRect& client, const TCreateParams& params) const = 0;
+  // area grown by the frame and caption the system draws around it on a monitor of that DPI.
+  virtual TRect WindowRectAround(const TRect& client, const TCreateParams& params,
+                                 std::int32_t dpi) const = 0;
   // The mouse position in screen coordinates.
   virtual TPoint CursorPos() const = 0;
   // The primary screen in screen coordinates.
@@ -175,6 +179,13 @@ class TWindowing {
   // The work area (without the taskbar and other bars docked at its edges) of the monitor that
   // shows point, or of the monitor nearest to it, in screen coordinates.
   virtual TRect MonitorWorkAreaAt(TPoint point) const = 0;
+  // Dots per inch of the monitor that shows point (or the nearest one), and of the monitor a
+  // window is drawn on; 96 is a monitor without scaling. When the window comes onto a monitor of
+  // another DPI, or its monitor's DPI changes, the window system sends its top-level window
+  // WM_DPICHANGED with the new DPI in both halves of wParam and, in lParam, a TRect* of the bounds
+  // it suggests at that DPI.
+  virtual std::int32_t MonitorDpiAt(TPoint point) const = 0;
+  virtual std::int32_t WindowDpi(TWindowHandle window) const = 0;
 
   // The lines of a list box or combo box window, and the line chosen in it. Lines are shown in
   // the order they are added, or in alphabetical order in a window made Sorted.
