@@ -5,6 +5,7 @@
 #include "platform/core/Describe.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dpi.h"
 #include "platform/ui/Icon.h"
 
 namespace qp {
@@ -140,8 +141,9 @@ void TVComboBox::Loaded() {
 
 void TVComboBox::WndProc(TMessage& message) {
   TCustomComboBox::WndProc(message);
-  // The new client height is the high word of lParam.
-  if (message.Msg == WM_SIZE) SetHeight(static_cast<std::int32_t>((message.LParam >> 16) & 0xFFFF));
+  // The new client height is the high word of lParam, in the pixels of the window's monitor.
+  if (message.Msg == WM_SIZE)
+    SetHeight(ToLogical(static_cast<std::int32_t>((message.LParam >> 16) & 0xFFFF), Dpi()));
 }
 
 void TVComboBox::FitHeightToItems() {

@@ -11,6 +11,7 @@
 #include "platform/core/Describe.h"
 #include "platform/core/Rtti.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/forms/FormReader.h"
 #include "platform/ui/forms/FormWriter.h"
@@ -365,6 +366,17 @@ TEST_F(VComboBoxTest, AtRunTimeTheHeightFollowsTheItemHeight) {
   EXPECT_EQ(box->Height(), 26);
   box->SetItemHeight(0);
   EXPECT_EQ(box->Height(), 26) << "an item height the platform ignores";
+}
+
+TEST_F(VComboBoxTest, TheHeightItsWindowReportsIsTakenInDesignPixelsAtAnyDpi) {
+  const TRect screen = THeadlessWindowing::kScreenRect;
+  HeadlessWindowing().SetMonitors({{screen, screen, 144}});
+  TForm form(nullptr);
+  auto* designed = new TVComboBox(&form);
+  designed->SetParent(&form);
+  designed->SetDesigning(true);
+  Windowing().SendTo(designed->Handle(), WM_SIZE, 0, std::intptr_t{45} << 16);
+  EXPECT_EQ(designed->ItemHeight(), 24);
 }
 
 TEST_F(VComboBoxTest, HeightChangesOnlyWhileDesigned) {
