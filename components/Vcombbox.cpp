@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dpi.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/MessageParams.h"
 
 namespace qp {
 namespace {
@@ -141,9 +142,7 @@ void TVComboBox::Loaded() {
 
 void TVComboBox::WndProc(TMessage& message) {
   TCustomComboBox::WndProc(message);
-  // The new client height is the high word of lParam, in the pixels of the window's monitor.
-  if (message.Msg == WM_SIZE)
-    SetHeight(ToLogical(static_cast<std::int32_t>((message.LParam >> 16) & 0xFFFF), Dpi()));
+  if (message.Msg == WM_SIZE) SetHeight(ToLogical(ReportedClientSize(message).Y, Dpi()));
 }
 
 void TVComboBox::FitHeightToItems() {

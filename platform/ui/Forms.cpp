@@ -8,6 +8,7 @@
 #include "platform/core/Describe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/MessageParams.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/forms/FormResources.h"
 #include "platform/ui/ws/Windowing.h"
@@ -268,8 +269,9 @@ void TForm::TakeWindowBounds(const TMessage& moveOrSize) {
   if (Parent() != nullptr || !HandleAllocated()) return;
   TakeBounds(ToLogical(Windowing().WindowBounds(Handle()), Dpi()));
   if (moveOrSize.Msg == WM_SIZE && moveOrSize.WParam != SIZE_MINIMIZED) {
-    clientWidth_ = ToLogical(static_cast<std::int32_t>(moveOrSize.LParam & 0xFFFF), Dpi());
-    clientHeight_ = ToLogical(static_cast<std::int32_t>((moveOrSize.LParam >> 16) & 0xFFFF), Dpi());
+    const TPoint client = ReportedClientSize(moveOrSize);
+    clientWidth_ = ToLogical(client.X, Dpi());
+    clientHeight_ = ToLogical(client.Y, Dpi());
   }
 }
 

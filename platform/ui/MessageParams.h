@@ -18,4 +18,11 @@ inline TPoint MousePoint(std::intptr_t lParam) {
           static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
 }
 
+// WM_SIZE carries the new client size, in the pixels of the window's monitor, as two unsigned
+// 16-bit halves of lParam.
+inline TPoint ReportedClientSize(const TMessage& size) {
+  return {static_cast<std::int32_t>(size.LParam & 0xFFFF),
+          static_cast<std::int32_t>((size.LParam >> 16) & 0xFFFF)};
+}
+
 }  // namespace qp
